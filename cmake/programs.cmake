@@ -1,0 +1,24 @@
+# The programs, the benchmarks and the fuzz targets.
+
+# Every file of bench/<layer>/ or fuzz/<layer>/ is a program that links that layer and its test fixtures.
+function(add_programs_of folder)
+    file(GLOB sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${folder}/*/*.cpp)
+    add_custom_target(${folder})
+    foreach(source ${sources})
+        string(REGEX MATCH "([^/]+)/([^/]+)\\.cpp$" _ ${source})
+        set(target ${folder}_${CMAKE_MATCH_2})
+        add_executable(${target} EXCLUDE_FROM_ALL ${source})
+        target_link_libraries(${target} PRIVATE ${ARGN} ${CMAKE_MATCH_1}_support)
+        use_precompiled_header(${target} tests)
+        add_dependencies(${folder} ${target})
+    endforeach()
+endfunction()
+
+if(LANTERN_BENCH)
+    find_package(benchmark REQUIRED)
+    add_programs_of(bench benchmark::benchmark_main)
+endif()
+
+if(LANTERN_FUZZ)
+    add_programs_of(fuzz -fsanitize=fuzzer)
+endif()
