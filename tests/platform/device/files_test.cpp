@@ -1,0 +1,56 @@
+#include "platform/device/files.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "support/base/errors.h"
+#include "support/base/temp_folder.h"
+
+namespace lantern {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Files, WritesAndReadsAnyBytes) {
+    const TempFolder folder;
+    const std::string bytes = std::string(200'000, '\0') + "\r\n\xFF";
+    WriteFileAtomically(folder / "a/b/data", "old");
+    WriteFileAtomically(folder / "a/b/data", bytes);
+    EXPECT_EQ(ReadFile(folder / "a/b/data"), bytes);
+}
+
+TEST(Files, AbsentDiffersFromUnreadable) {
+    const TempFolder folder;
+    fs::create_directory(folder / "folder");
+    EXPECT_EQ(TryReadFile(folder / "absent"), std::nullopt);
+    EXPECT_ERROR(ReadFile(folder / "absent"), "absent: cannot be read");
+    EXPECT_ERROR(TryReadFile(folder / "folder"), "folder: cannot be read");
+}
+
+TEST(Files, AFullDiskKeepsTheOldFileAndLeavesNoLitter) {
+    const TempFolder folder;
+    folder.Write("data", "old");
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tiny{.rlim_cur = 10, .rlim_max = before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    EXPECT_ERROR(WriteFileAtomically(folder / "data", std::string(100, 'x')), "data: cannot be written");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(folder.Read("data"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, OnlyPathsThatStayInsideAreSafe) {
+    using namespace std::string_view_literals;
+    for (const auto path : {"a", "GUI/atlas/主城.pak", "a..b/..c"}) EXPECT_TRUE(IsSafeRelativePath(path)) << path;
+    for (const auto path : {""sv, "."sv, "../x"sv, "a/../../x"sv, "/x"sv, "a/"sv, "..\\x"sv, "C:x"sv, "..\0/x"sv}) {
+        EXPECT_FALSE(IsSafeRelativePath(path)) << path;
+    }
+}
+
+}  // namespace
+}  // namespace lantern
