@@ -1,0 +1,111 @@
+#include "config/table_text.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/error.h"
+#include "base/utf8.h"
+
+namespace lantern {
+namespace {
+
+using namespace std::string_view_literals;
+
+/// An encoding whose units are as wide as its byte-order mark.
+struct WideEncoding {
+    std::string_view mark;
+    bool bigEndian;
+};
+
+// UTF-32 comes first, since its little-endian mark begins like that of UTF-16.
+constexpr std::array wideEncodings{
+    WideEncoding{"\xFF\xFE\0\0"sv, false},
+    WideEncoding{"\0\0\xFE\xFF"sv, true},
+    WideEncoding{"\xFF\xFE"sv, false},
+    WideEncoding{"\xFE\xFF"sv, true},
+};
+constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+
+constexpr char32_t firstHighSurrogate = 0xD800;
+constexpr char32_t firstLowSurrogate = 0xDC00;
+constexpr char32_t surrogateCount = 0x400;
+constexpr char32_t firstPairedCharacter = 0x10000;
+
+char32_t TakeUnit(std::string_view& bytes, const WideEncoding& encoding) {
+    const size_t width = encoding.mark.size();
+    const std::string_view unitBytes = bytes.substr(0, width);
+    bytes.remove_prefix(unitBytes.size());
+    if (unitBytes.size() < width) return replacementCharacter;
+
+    char32_t unit = 0;
+    for (size_t i = 0; i < width; ++i) {
+        unit = unit << 8 | static_cast<unsigned char>(unitBytes[encoding.bigEndian ? i : width - 1 - i]);
+    }
+    return unit;
+}
+
+char32_t TakeWideCharacter(std::string_view& bytes, const WideEncoding& encoding) {
+    const char32_t unit = TakeUnit(bytes, encoding);
+    const char32_t high = unit - firstHighSurrogate;
+    if (encoding.mark.size() != sizeof(char16_t) || high >= surrogateCount) return unit;
+
+    std::string_view afterPair = bytes;
+    const char32_t low = TakeUnit(afterPair, encoding) - firstLowSurrogate;
+    if (low >= surrogateCount) return replacementCharacter;
+    bytes = afterPair;
+    return firstPairedCharacter + high * surrogateCount + low;
+}
+
+std::string DecodeWide(std::string_view bytes, const WideEncoding& encoding) {
+    std::string text;
+    while (!bytes.empty()) AppendCharacter(text, TakeWideCharacter(bytes, encoding));
+    return text;
+}
+
+bool MayBeMalformed(std::string_view text) {
+    while (!text.empty()) {
+        if (static_cast<unsigned char>(text.front()) < 0x80) {
+            text.remove_prefix(1);
+        } else if (TakeCharacter(text) == replacementCharacter) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string Scrambled(std::string bytes, std::string_view key) {
+    if (key.empty()) throw Error("the table key is empty");
+    for (size_t start = 0; start < bytes.size(); start += key.size()) {
+        char* const block = bytes.data() + start;
+        std::transform(block, block + std::min(key.size(), bytes.size() - start), key.data(), block, std::bit_xor());
+    }
+    return bytes;
+}
+
+std::string DecodeText(std::string bytes) {
+    for (const WideEncoding& encoding : wideEncodings) {
+        if (bytes.starts_with(encoding.mark)) {
+            return DecodeWide(std::string_view(bytes).substr(encoding.mark.size()), encoding);
+        }
+    }
+    if (bytes.starts_with(utf8Mark)) bytes.erase(0, utf8Mark.size());
+    if (MayBeMalformed(bytes)) return EncodeUtf8(DecodeUtf8(bytes));
+    return bytes;
+}
+
+LineReader::LineReader(std::string_view text) : text_(text), nextReturn_(text.find('\r')), nextFeed_(text.find('\n')) {}
+
+std::optional<std::string_view> LineReader::Next() {
+    if (position_ >= text_.size()) return std::nullopt;
+    if (nextReturn_ < position_) nextReturn_ = text_.find('\r', position_);
+    if (nextFeed_ < position_) nextFeed_ = text_.find('\n', position_);
+
+    const size_t end = std::min({nextReturn_, nextFeed_, text_.size()});
+    const std::string_view line = text_.substr(position_, end - position_);
+    position_ = end + (text_.substr(end).starts_with("\r\n") ? 2 : 1);
+    return line;
+}
+
+}  // namespace lantern

@@ -1,0 +1,61 @@
+#include "config/table_text.h"
+
+#include <gmock/gmock.h>
+
+#include "config/table_layout.h"
+
+namespace lantern {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+std::vector<std::string_view> LinesOf(std::string_view text) {
+    LineReader reader(text);
+    std::vector<std::string_view> lines;
+    while (const auto line = reader.Next()) lines.push_back(*line);
+    return lines;
+}
+
+TEST(TableText, TheKeyRepeatsOverTheBytes) {
+    EXPECT_EQ(Scrambled("aaaaaaa", "\x01\0\x02"s), "`ac`ac`");
+    EXPECT_EQ(Scrambled("a", "\x01\x02"), "`");
+}
+
+TEST(TableText, LineEndingsMayBeMixed) {
+    EXPECT_THAT(LinesOf("a\rb\nc\r\n\n\rd"), ElementsAre("a", "b", "c", "", "", "d"));
+    EXPECT_THAT(LinesOf("a\r\n"), ElementsAre("a"));
+    EXPECT_THAT(LinesOf(""), ElementsAre());
+}
+
+TEST(TableText, MalformedTextBecomesReplacementCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\xFF\tb", "a\uFFFD\tb"},
+        {"a\xE5\tb", "a\uFFFD\tb"},
+        {"\xFF\xFE\x00\xD8z\0"s, "\uFFFDz"},  // half a surrogate pair
+        {"\xFE\xFF\xDC\x00\0z"s, "\uFFFDz"},
+        {"\xFF\xFEz\0y"s, "z\uFFFD"},  // half a unit
+        {"\0\0\xFE\xFF\x7F\0\0\0"s, "\uFFFD"},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(DecodeText(bytes), text);
+}
+
+TEST(TableText, IntegersParseWholeOrNotAtAll) {
+    const std::pair<std::string, int> numbers[] = {{" 12 ", 12}, {"+5", 5}, {"-7", -7}, {"-2147483648", INT32_MIN}};
+    for (const auto& [cell, number] : numbers) EXPECT_EQ(ParseIntCell(cell), number);
+    for (const char* cell : {"1.5", "1,000", "0x10", "abc", "", "2147483648", "-", "+-1", "1 2"}) {
+        EXPECT_EQ(ParseIntCell(cell), std::nullopt) << cell;
+    }
+}
+
+TEST(TableText, FloatsUseThePointAndMayGroupDigitsWithCommas) {
+    const std::pair<std::string, float> numbers[] = {{"6.5", 6.5f}, {" -1,234.5 ", -1234.5f}, {"6,5", 65.f},
+                                                     {"+.5", .5f},  {"1e3", 1000.f},          {"2.", 2.f}};
+    for (const auto& [cell, number] : numbers) EXPECT_EQ(ParseFloatCell(cell), number);
+    for (const char* cell : {"", ",5", "1.2,5", "1e1,0", "nan", "inf", "1e99", "0x1p3", "6.5f"}) {
+        EXPECT_EQ(ParseFloatCell(cell), std::nullopt) << cell;
+    }
+}
+
+}  // namespace
+}  // namespace lantern
