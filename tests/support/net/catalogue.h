@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include <google/protobuf/descriptor.h>
+
+namespace lantern {
+
+/// Every message type of src/net/messages, in a fixed order.
+std::vector<const google::protobuf::Descriptor*> MessageTypes();
+
+}  // namespace lantern
