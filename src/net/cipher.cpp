@@ -15,7 +15,9 @@ constexpr size_t kBlockSize = 16;
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 std::string RunCipher(Direction direction, std::string_view input, std::string_view key) {
     if (key.empty()) throw Error("The message is encrypted, but no cipher key is set");
@@ -27,11 +29,11 @@ std::string RunCipher(Direction direction, std::string_view input, std::string_v
     auto* const out = reinterpret_cast<unsigned char*>(output.data());
     int head = 0;
     int tail = 0;
-    const bool done =
-        context &&
-        EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, Bytes(key), nullptr, static_cast<int>(direction)) &&
-        EVP_CipherUpdate(context.get(), out, &head, Bytes(input), static_cast<int>(input.size())) &&
-        EVP_CipherFinal_ex(context.get(), out + head, &tail);
+    const bool done = context &&
+                      EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, Bytes(key), nullptr,
+                                        static_cast<int>(direction)) &&
+                      EVP_CipherUpdate(context.get(), out, &head, Bytes(input), static_cast<int>(input.size())) &&
+                      EVP_CipherFinal_ex(context.get(), out + head, &tail);
     if (!done) {
         ERR_clear_error();  // left queued, it would be blamed on the next HTTPS request
         if (direction == Direction::Encrypt) throw Error("Cannot encrypt the message");
@@ -43,7 +45,9 @@ std::string RunCipher(Direction direction, std::string_view input, std::string_v
 
 }  // namespace
 
-std::string Encrypt(std::string_view plain, std::string_view key) { return RunCipher(Direction::Encrypt, plain, key); }
+std::string Encrypt(std::string_view plain, std::string_view key) {
+    return RunCipher(Direction::Encrypt, plain, key);
+}
 
 std::string Decrypt(std::string_view encrypted, std::string_view key) {
     return RunCipher(Direction::Decrypt, encrypted, key);

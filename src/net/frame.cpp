@@ -25,7 +25,9 @@ std::string Frame(std::string_view payload) {
     return frame.append(payload);
 }
 
-size_t FrameReader::Wanted() const { return payloadSize_.value_or(kHeaderSize) - received_.size(); }
+size_t FrameReader::Wanted() const {
+    return payloadSize_.value_or(kHeaderSize) - received_.size();
+}
 
 void FrameReader::Feed(std::string_view& bytes) {
     const std::string_view piece = bytes.substr(0, Wanted());

@@ -63,7 +63,9 @@ void CheckPort(int port) {
     if (port < 0 || port > kMaxPort) throw Error("{} is not a port", port);
 }
 
-bool ShouldRetry() { return errno == EAGAIN || errno == EINTR; }
+bool ShouldRetry() {
+    return errno == EAGAIN || errno == EINTR;
+}
 
 bool WaitFor(int descriptor, short event, Steady::time_point deadline) {
     pollfd entry{.fd = descriptor, .events = event};
@@ -173,7 +175,9 @@ std::optional<std::string> Socket::Receive(size_t most) {
     return bytes;
 }
 
-bool Socket::WaitReadable(Timeout timeout) const { return WaitFor(descriptor_, POLLIN, Steady::now() + timeout); }
+bool Socket::WaitReadable(Timeout timeout) const {
+    return WaitFor(descriptor_, POLLIN, Steady::now() + timeout);
+}
 
 int Socket::LocalPort() const {
     Address local;

@@ -13,7 +13,7 @@
 namespace lantern {
 
 enum class NetState {
-    NONE = 1,       ///< never connected, or put offline by the server
+    NONE = 1,  ///< never connected, or put offline by the server
     WORKING = 2,
     DROPPED = 3,    ///< closed by either end; in the game this asks for a re-login
     EXCETPION = 4,  ///< the last attempt to connect failed

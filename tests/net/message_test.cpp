@@ -46,8 +46,9 @@ TEST(Encoding, LeavesOutDefaultsAtEveryDepthAndPacksNoList) {
         data { turnList { rounds { attacks { position: 2 type: 0 defender: [6, 7] delta: -5000000000 last: 0 }
                                    attacks { position: 0 } } } }
         skillInfo { skillid: 9 turn: 0 count: 1 })");
-    EXPECT_EQ(ToEnvelope(fight), (Envelope{100020, FromHex("1001180018ffffffffffffffffff0118ac0222190a172a150a110802180618"
-                                                           "0720809ce8afedffffffff010a002a0408092001")}));
+    EXPECT_EQ(ToEnvelope(fight),
+              (Envelope{100020, FromHex("1001180018ffffffffffffffffff0118ac0222190a172a150a110802180618"
+                                        "0720809ce8afedffffffff010a002a0408092001")}));
     EXPECT_TRUE(fight.skillinfo(0).has_turn()) << "the caller's message is left alone";
 
     EXPECT_EQ(Encode(FromText<protobuf::PBProfilesRequest>("pid: 7 name: '灯' type: 0")), FromHex("10071a03e781af"));
@@ -56,7 +57,10 @@ TEST(Encoding, LeavesOutDefaultsAtEveryDepthAndPacksNoList) {
 }
 
 TEST(NetMessage, KeepsTheUnknownFieldsOfAnOpaqueRecord) {
-    const std::string body = FromHex("6204" "0805" "1000");
+    const std::string body = FromHex(
+        "6204"
+        "0805"
+        "1000");
     EXPECT_EQ(Encode(*NetMessage(body).To<protobuf::PBDartHomeResponse>()), body);
 }
 
@@ -67,7 +71,8 @@ TEST(NetMessage, DecodesByNameAndRefusesWhatItCannotRead) {
 }
 
 TEST(MessageFields, SharedPartsOutliveTheirMessageAndAbsentOnesAreEmpty) {
-    const auto bag = FromText<protobuf::PBBagResponse>("equips { uid: 1 gems: [4, 5] use { key: 3 } } equips { uid: 2 }");
+    const auto bag =
+        FromText<protobuf::PBBagResponse>("equips { uid: 1 gems: [4, 5] use { key: 3 } } equips { uid: 2 }");
     auto answer = NetMessage(Encode(bag)).To<protobuf::PBBagResponse>();
     const auto equips = Share(answer, answer->equips());
     const auto wearer = Share(equips[0], At(equips[0]->use(), 0));

@@ -44,7 +44,11 @@ TEST(QuickLz, ReadsBackWhatItPacksAndNeverGrowsItBeyondTheHeader) {
 
 TEST(QuickLz, LeavesTheLastBytesAsLiteralsForOtherDecoders) {
     // Three literals, a match of 33 bytes, four literals.
-    EXPECT_EQ(quicklz::Compress(std::string(40, 'a')), FromHex("471700000028000000" "08000080" "616161" "707721" "61616161"));
+    EXPECT_EQ(quicklz::Compress(std::string(40, 'a')), FromHex("471700000028000000"
+                                                               "08000080"
+                                                               "616161"
+                                                               "707721"
+                                                               "61616161"));
 }
 
 TEST(QuickLz, RefusesDamagedBlocks) {
@@ -54,13 +58,31 @@ TEST(QuickLz, RefusesDamagedBlocks) {
         {"550c01000000807800000000", "level 1"},
         {"45020100", "shorter than its header"},
         {"45ff0100000080", "ends early"},
-        {"440405" "78", "ends early"},
-        {"450802" "00000080" "78" "7878", "ends early"},  // the block ends before the buffer does
-        {"450909" "01000080" "1100", "unfilled slot"},
-        {"450c05" "08000080" "616161" "7177", "wrong length"},
-        {"450d09" "08000080" "616161" "707700", "wrong length"},
+        {"440405"
+         "78",
+         "ends early"},
+        {"450802"
+         "00000080"
+         "78"
+         "7878",
+         "ends early"},  // the block ends before the buffer does
+        {"450909"
+         "01000080"
+         "1100",
+         "unfilled slot"},
+        {"450c05"
+         "08000080"
+         "616161"
+         "7177",
+         "wrong length"},
+        {"450d09"
+         "08000080"
+         "616161"
+         "707700",
+         "wrong length"},
     };
-    for (const auto& [block, reason] : cases) EXPECT_ERROR(quicklz::Decompress(FromHex(block), kLimit), reason) << block;
+    for (const auto& [block, reason] : cases)
+        EXPECT_ERROR(quicklz::Decompress(FromHex(block), kLimit), reason) << block;
     EXPECT_THROW(quicklz::Decompress(quicklz::Compress("four"), 3), LengthError);
 }
 

@@ -6,9 +6,13 @@
 
 namespace lantern {
 
-void MessageSend::SendPBDailyHomeRequest() { Send(protobuf::PBDailyHomeRequest()); }
+void MessageSend::SendPBDailyHomeRequest() {
+    Send(protobuf::PBDailyHomeRequest());
+}
 
-void MessageSend::SendPBActivityHomeRequest() { Send(protobuf::PBActivityHomeRequest()); }
+void MessageSend::SendPBActivityHomeRequest() {
+    Send(protobuf::PBActivityHomeRequest());
+}
 
 void MessageSend::SendPBActDailyOperationRequest(int aid, const std::vector<int>& param) {
     protobuf::PBActDailyOperationRequest request;

@@ -24,7 +24,9 @@ void MessageSend::SendPBJewelDecomposeRequest(const std::vector<int>& ids) {
     Send(request);
 }
 
-void MessageSend::SendPBHeroListRequest() { Send(protobuf::PBHeroListRequest()); }
+void MessageSend::SendPBHeroListRequest() {
+    Send(protobuf::PBHeroListRequest());
+}
 
 void MessageSend::SendPBTeamListRequest(int tid) {
     protobuf::PBTeamListRequest request;
@@ -32,13 +34,21 @@ void MessageSend::SendPBTeamListRequest(int tid) {
     Send(request);
 }
 
-void MessageSend::SendPBPetListRequest() { Send(protobuf::PBPetListRequest()); }
+void MessageSend::SendPBPetListRequest() {
+    Send(protobuf::PBPetListRequest());
+}
 
-void MessageSend::SendPBPetOutputHomeRequest() { Send(protobuf::PBPetOutputHomeRequest()); }
+void MessageSend::SendPBPetOutputHomeRequest() {
+    Send(protobuf::PBPetOutputHomeRequest());
+}
 
-void MessageSend::SendPBPetOutputEndRequest() { Send(protobuf::PBPetOutputEndRequest()); }
+void MessageSend::SendPBPetOutputEndRequest() {
+    Send(protobuf::PBPetOutputEndRequest());
+}
 
-void MessageSend::SendPBMailListRequest() { Send(protobuf::PBMailListRequest()); }
+void MessageSend::SendPBMailListRequest() {
+    Send(protobuf::PBMailListRequest());
+}
 
 void MessageSend::SendPBTaskListRequest(int type) {
     protobuf::PBTaskListRequest request;
@@ -46,9 +56,13 @@ void MessageSend::SendPBTaskListRequest(int type) {
     Send(request);
 }
 
-void MessageSend::SendPBTitleHomeRequest() { Send(protobuf::PBTitleHomeRequest()); }
+void MessageSend::SendPBTitleHomeRequest() {
+    Send(protobuf::PBTitleHomeRequest());
+}
 
-void MessageSend::SendPBAchieveHomeRequest() { Send(protobuf::PBAchieveHomeRequest()); }
+void MessageSend::SendPBAchieveHomeRequest() {
+    Send(protobuf::PBAchieveHomeRequest());
+}
 
 void MessageSend::SendPBBoxHomeRequest(int type) {
     protobuf::PBBoxHomeRequest request;
@@ -56,9 +70,13 @@ void MessageSend::SendPBBoxHomeRequest(int type) {
     Send(request);
 }
 
-void MessageSend::SendPBSpellHitPlayRequest() { Send(protobuf::PBSpellHitPlayRequest()); }
+void MessageSend::SendPBSpellHitPlayRequest() {
+    Send(protobuf::PBSpellHitPlayRequest());
+}
 
-void MessageSend::SendPBConstellationHomeRequest() { Send(protobuf::PBConstellationHomeRequest()); }
+void MessageSend::SendPBConstellationHomeRequest() {
+    Send(protobuf::PBConstellationHomeRequest());
+}
 
 void MessageSend::SendPBShopHomeRequest(int shop, int type) {
     protobuf::PBShopHomeRequest request;

@@ -18,9 +18,13 @@ void MessageSend::SendPBDungeonsRequest(int type, int exType) {
     Send(request);
 }
 
-void MessageSend::SendPBDunMoneyHomeRequset() { Send(protobuf::PBDunMoneyHomeRequset()); }
+void MessageSend::SendPBDunMoneyHomeRequset() {
+    Send(protobuf::PBDunMoneyHomeRequset());
+}
 
-void MessageSend::SendPBArenaHomeRequest() { Send(protobuf::PBArenaHomeRequest()); }
+void MessageSend::SendPBArenaHomeRequest() {
+    Send(protobuf::PBArenaHomeRequest());
+}
 
 void MessageSend::SendPBEncourageRequest(int cost, int play) {
     protobuf::PBEncourageRequest request;
@@ -29,7 +33,9 @@ void MessageSend::SendPBEncourageRequest(int cost, int play) {
     Send(request);
 }
 
-void MessageSend::SendPBMineHomeRequest() { Send(protobuf::PBMineHomeRequest()); }
+void MessageSend::SendPBMineHomeRequest() {
+    Send(protobuf::PBMineHomeRequest());
+}
 
 void MessageSend::SendPBVisionalHomeRequest(int reset) {
     protobuf::PBVisionalHomeRequest request;
@@ -37,18 +43,32 @@ void MessageSend::SendPBVisionalHomeRequest(int reset) {
     Send(request);
 }
 
-void MessageSend::SendPBOreHomeRequest() { Send(protobuf::PBOreHomeRequest()); }
+void MessageSend::SendPBOreHomeRequest() {
+    Send(protobuf::PBOreHomeRequest());
+}
 
-void MessageSend::SendPBFindOreRequest() { Send(protobuf::PBFindOreRequest()); }
+void MessageSend::SendPBFindOreRequest() {
+    Send(protobuf::PBFindOreRequest());
+}
 
-void MessageSend::SendPBDartHomeRequest() { Send(protobuf::PBDartHomeRequest()); }
+void MessageSend::SendPBDartHomeRequest() {
+    Send(protobuf::PBDartHomeRequest());
+}
 
-void MessageSend::SendPBSinglePkRequest() { Send(protobuf::PBSinglePkRequest()); }
+void MessageSend::SendPBSinglePkRequest() {
+    Send(protobuf::PBSinglePkRequest());
+}
 
-void MessageSend::SendPBGodFightHomeRequest() { Send(protobuf::PBGodFightHomeRequest()); }
+void MessageSend::SendPBGodFightHomeRequest() {
+    Send(protobuf::PBGodFightHomeRequest());
+}
 
-void MessageSend::SendPBXLHomeRequest() { Send(protobuf::PBXLHomeRequest()); }
+void MessageSend::SendPBXLHomeRequest() {
+    Send(protobuf::PBXLHomeRequest());
+}
 
-void MessageSend::SendPBLeagueBossFightHomeRequest() { Send(protobuf::PBLeagueBossFightHomeRequest()); }
+void MessageSend::SendPBLeagueBossFightHomeRequest() {
+    Send(protobuf::PBLeagueBossFightHomeRequest());
+}
 
 }  // namespace lantern

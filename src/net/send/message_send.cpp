@@ -5,8 +5,12 @@
 
 namespace lantern {
 
-void MessageSend::Send(const google::protobuf::Message& request) { TcpConnect::Instance().Send(ToEnvelope(request)); }
+void MessageSend::Send(const google::protobuf::Message& request) {
+    TcpConnect::Instance().Send(ToEnvelope(request));
+}
 
-void MessageSend::Send(int cmd, const std::string& body) { TcpConnect::Instance().Send({cmd, body}); }
+void MessageSend::Send(int cmd, const std::string& body) {
+    TcpConnect::Instance().Send({cmd, body});
+}
 
 }  // namespace lantern

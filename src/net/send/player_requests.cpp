@@ -3,7 +3,9 @@
 
 namespace lantern {
 
-void MessageSend::SendPing() { Send(protobuf::PBPingRequest()); }
+void MessageSend::SendPing() {
+    Send(protobuf::PBPingRequest());
+}
 
 void MessageSend::SendPBAddPointRequest(int type, int addtype) {
     protobuf::PBAddPointRequest request;

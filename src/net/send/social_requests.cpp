@@ -12,7 +12,9 @@ void MessageSend::SendPBFriendListRequest(int type) {
     Send(request);
 }
 
-void MessageSend::SendPBGuildHomeRequest() { Send(protobuf::PBGuildHomeRequest()); }
+void MessageSend::SendPBGuildHomeRequest() {
+    Send(protobuf::PBGuildHomeRequest());
+}
 
 void MessageSend::SendPBGuildListRequest(int gid, int page, const std::string& name) {
     protobuf::PBGuildListRequest request;
@@ -22,7 +24,9 @@ void MessageSend::SendPBGuildListRequest(int gid, int page, const std::string& n
     Send(request);
 }
 
-void MessageSend::SendPBGuildAppliesRequest() { Send(protobuf::PBGuildAppliesRequest()); }
+void MessageSend::SendPBGuildAppliesRequest() {
+    Send(protobuf::PBGuildAppliesRequest());
+}
 
 void MessageSend::SendPBGuildTaskHomeRequest(int type) {
     protobuf::PBGuildTaskHomeRequest request;
@@ -30,7 +34,9 @@ void MessageSend::SendPBGuildTaskHomeRequest(int type) {
     Send(request);
 }
 
-void MessageSend::SendPBGTowerHomeRequest() { Send(protobuf::PBGTowerHomeRequest()); }
+void MessageSend::SendPBGTowerHomeRequest() {
+    Send(protobuf::PBGTowerHomeRequest());
+}
 
 void MessageSend::SendPBGTowerOpenRequest(int option, int param) {
     protobuf::PBGTowerOpenRequest request;
@@ -39,7 +45,9 @@ void MessageSend::SendPBGTowerOpenRequest(int option, int param) {
     Send(request);
 }
 
-void MessageSend::SendPBGuildPkHomeRequest() { Send(protobuf::PBGuildPkHomeRequest()); }
+void MessageSend::SendPBGuildPkHomeRequest() {
+    Send(protobuf::PBGuildPkHomeRequest());
+}
 
 void MessageSend::SendPBGBattleHomeRequest(int apply) {
     protobuf::PBGBattleHomeRequest request;

@@ -31,7 +31,9 @@ void LoopbackPeer::Accept() {
     stream_.emplace(std::move(*accepted));
 }
 
-void LoopbackPeer::SendBytes(std::string_view bytes) { Stream().GetSocket().Send(bytes, kPatience); }
+void LoopbackPeer::SendBytes(std::string_view bytes) {
+    Stream().GetSocket().Send(bytes, kPatience);
+}
 
 void LoopbackPeer::Send(const Envelope& envelope, Packing packing, std::string_view cipherKey) {
     Stream().Send(Pack(envelope, packing, cipherKey), kPatience);
@@ -62,9 +64,13 @@ Envelope LoopbackPeer::Receive(std::string_view cipherKey) {
     return Unpack(*payload, cipherKey);
 }
 
-bool LoopbackPeer::IsQuiet() { return !Stream().Receive(kQuietSpell); }
+bool LoopbackPeer::IsQuiet() {
+    return !Stream().Receive(kQuietSpell);
+}
 
-bool LoopbackPeer::SawClose() { return !Stream().Receive(kPatience) && Stream().IsClosed(); }
+bool LoopbackPeer::SawClose() {
+    return !Stream().Receive(kPatience) && Stream().IsClosed();
+}
 
 FrameStream& LoopbackPeer::Stream() {
     if (!stream_) throw Error("The peer has no connection");
