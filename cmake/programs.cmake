@@ -1,5 +1,15 @@
 # The programs, the benchmarks and the fuzz targets.
 
+# All of lantern-pack but its main function.
+find_sources(pack_sources tools FOLDERS pack)
+list(FILTER pack_sources EXCLUDE REGEX "/main\\.cpp$")
+add_archive(pack "${pack_sources}")
+target_include_directories(pack PUBLIC ${PROJECT_SOURCE_DIR}/tools)
+target_link_libraries(pack PUBLIC config device)
+use_precompiled_header(pack common)
+find_sources(pack_tests tests FOLDERS pack)
+add_tests(pack "${pack_tests}" pack base_support)
+
 # Every file of bench/<layer>/ or fuzz/<layer>/ is a program that links that layer and its test fixtures.
 function(add_programs_of folder)
     file(GLOB sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${folder}/*/*.cpp)

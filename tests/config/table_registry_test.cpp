@@ -5,15 +5,13 @@
 #include "base/text.h"
 #include "base/utf8.h"
 #include "config/rows/text.h"
+#include "support/base/errors.h"
 #include "support/config/tables.h"
 
 namespace lantern {
 namespace {
 
 using namespace std::string_literals;
-using testing::AllOf;
-using testing::HasSubstr;
-using testing::ThrowsMessage;
 
 const std::string key = "\x89PNG\0\0\xFF\r\n"s;
 
@@ -52,13 +50,11 @@ TEST(TableRegistry, OneFileLoadsAlikeInEveryEncodingAndWithEveryLineEnding) {
 
 TEST(TableRegistry, AFailedLoadNamesTheTableAndKeepsItsRows) {
     PutRows<ConfigLoadingTips>({{.id = 1, .content = "kept"}});
-    const auto fails = [](const char* cause) {
-        return ThrowsMessage<Error>(AllOf(HasSubstr("ConfigLoadingTips"), HasSubstr(cause)));
-    };
 
-    EXPECT_THAT([] { TipsTable().LoadTable("", key); }, fails("header"));
-    EXPECT_THAT([] { TipsTable().LoadTable(Scrambled("title\n", key), key); }, fails("header"));
-    EXPECT_THAT([] { TipsTable().LoadTable("\n\n2\tnew", ""); }, fails("key"));
+    EXPECT_ERROR(TipsTable().LoadTable("", key), "ConfigLoadingTips cannot be loaded: the file ends");
+    EXPECT_ERROR(TipsTable().LoadTable(Scrambled("title\n", key), key),
+                 "ConfigLoadingTips cannot be loaded: the file ends");
+    EXPECT_ERROR(TipsTable().LoadTable("\n\n2\tnew", ""), "the table key is empty");
 
     EXPECT_EQ(ConfigLoadingTips::Count(), 1);
     EXPECT_EQ(ConfigLoadingTips::Get(1)->content, "kept");
@@ -72,7 +68,7 @@ TEST(TableRegistry, AReloadReplacesAllRowsAndLeavesHeldOnesAlone) {
     EXPECT_EQ(held->content, "old");
     EXPECT_EQ(ConfigLoadingTips::All().Last()->content, "new");
     EXPECT_EQ(ConfigLoadingTips::Find(1), nullptr);
-    EXPECT_THAT([] { ConfigLoadingTips::Get(1); }, ThrowsMessage<Error>(HasSubstr("ConfigLoadingTips has no row 1")));
+    EXPECT_ERROR(ConfigLoadingTips::Get(1), "ConfigLoadingTips has no row 1");
 }
 
 TEST(TableRegistry, EveryTableHasItsOwnNameAndLoads) {

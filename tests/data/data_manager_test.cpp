@@ -7,15 +7,14 @@
 #include "config/rows/item.h"
 #include "config/rows/player.h"
 #include "core/change_game.h"
+#include "support/base/errors.h"
 #include "support/config/tables.h"
 
 namespace lantern::DataManager {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::ThrowsMessage;
 
 template <class Ptr>
 std::vector<int> Ids(const std::optional<List<Ptr>>& rows) {
@@ -75,7 +74,7 @@ TEST(DataManager, ASpellsDefaultLevelFollowsTheGradeOfItsSecondLevel) {
 TEST(DataManager, ADuplicateRelIdFailsOnceAndLeavesAWholeIndex) {
     PutRows<ConfigSpell>({{.id = 1, .relId = 10}, {.id = 2, .relId = 10}, {.id = 3, .relId = 30}});
 
-    EXPECT_THAT([] { GetSpellBySkillID(10); }, ThrowsMessage<Error>(HasSubstr("duplicate relId 10")));
+    EXPECT_ERROR(GetSpellBySkillID(10), "duplicate relId 10");
     EXPECT_EQ(GetSpellBySkillID(10)->id, 1);
     EXPECT_EQ(GetSpellBySkillID(30)->id, 3);
     EXPECT_THROW(GetSpellBySkillID(20), Error);
