@@ -17,6 +17,7 @@ pkg_check_modules(luajit REQUIRED IMPORTED_TARGET luajit)
 pkg_check_modules(mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(secret REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(ssl REQUIRED IMPORTED_TARGET libssl)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 

@@ -26,9 +26,10 @@ class CleanSlate : public testing::EmptyTestEventListener {
 }  // namespace lantern
 
 int main(int argc, char** argv) {
-    // Tests need no display and no sound card, and leave the user's own alone.
+    // Tests need no display, no sound card and no keyring, and leave the user's own alone.
     setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/1);
     setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", /*replace=*/1);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new lantern::CleanSlate);
     return RUN_ALL_TESTS();
