@@ -10,6 +10,18 @@ use_precompiled_header(pack common)
 find_sources(pack_tests tests FOLDERS pack)
 add_tests(pack "${pack_tests}" pack base_support)
 
+find_sources(pack_sources tools FOLDERS pack)
+list(REMOVE_ITEM pack_sources tools/pack/main.cpp)
+add_archive(pack "${pack_sources}")
+target_include_directories(pack PUBLIC ${PROJECT_SOURCE_DIR}/tools)
+target_link_libraries(pack PUBLIC device config PkgConfig::zip)
+use_precompiled_header(pack common)
+find_sources(pack_test_sources tests FOLDERS pack)
+add_tests(pack "${pack_test_sources}" pack device_support)
+
+add_executable(lantern-pack tools/pack/main.cpp)
+target_link_libraries(lantern-pack PRIVATE pack CLI11::CLI11)
+
 # Every file of bench/<layer>/ or fuzz/<layer>/ is a program that links that layer and its test fixtures.
 function(add_programs_of folder)
     file(GLOB sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${folder}/*/*.cpp)

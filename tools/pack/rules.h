@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace lantern::pack {
+
+/// A file on its way into the package.
+struct PackFile {
+    /// Below the source folder, such as "GUI/atlas/common.pak/atlas.json". Errors name the file by it.
+    std::string path;
+    std::string bytes;
+};
+
+/// What the source file at `path` holds in the package. Throws for a source that is not sound.
+std::string PackedBytes(const std::filesystem::path& sourceFolder, const std::string& path);
+
+/// Where the source file or archive folder at `path` lies in the package.
+std::string PackedPath(const std::filesystem::path& sourceFolder, const std::string& path);
+
+}  // namespace lantern::pack

@@ -1,0 +1,76 @@
+#include "pack/sources.h"
+
+#include <openssl/sha.h>
+
+#include <set>
+
+#include "base/error.h"
+#include "base/hex.h"
+#include "pack/zip_writer.h"
+#include "platform/device/files.h"
+
+namespace lantern::pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view archiveFolderEnd = ".pak/";
+
+std::set<std::string> FilesBelow(const fs::path& folder) {
+    std::set<std::string> paths;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::follow_directory_symlink), end;
+         entry != end; ++entry) {
+        if (entry->path().filename().string().starts_with('.')) {
+            entry.disable_recursion_pending();
+        } else if (!entry->is_directory()) {
+            paths.insert(entry->path().lexically_relative(folder).generic_string());
+        }
+    }
+    return paths;
+}
+
+}  // namespace
+
+std::vector<Source> Source::FindAll(const fs::path& folder) {
+    std::vector<Source> sources;
+    for (const std::string& path : FilesBelow(folder)) {
+        if (!IsSafeRelativePath(path)) throw Error("{}: the client would refuse this name", path);
+        const size_t mark = path.find(archiveFolderEnd);
+        if (mark == std::string::npos) {
+            sources.push_back({folder, path});
+            continue;
+        }
+        if (mark != path.rfind(archiveFolderEnd)) throw Error("{}: an archive cannot hold another", path);
+        const size_t entryStart = mark + archiveFolderEnd.size();
+        const std::string archive = path.substr(0, entryStart - 1);
+        if (sources.empty() || sources.back().path_ != archive) sources.push_back({folder, archive});
+        sources.back().entries_.push_back(path.substr(entryStart));
+    }
+    return sources;
+}
+
+std::string Source::Fingerprint() const {
+    if (!IsArchive()) return Digest(Output());
+    std::string listing;
+    for (const PackFile& entry : PackedEntries()) listing += fmt::format("{} {}\n", Digest(entry.bytes), entry.path);
+    return Digest(listing);
+}
+
+std::string Source::Output() const {
+    return IsArchive() ? ZipBytes(PackedEntries()) : PackedBytes(folder_, path_);
+}
+
+std::vector<PackFile> Source::PackedEntries() const {
+    std::vector<PackFile> files;
+    for (const std::string& entry : entries_) files.push_back({entry, PackedBytes(folder_, path_ + "/" + entry)});
+    return files;
+}
+
+std::string Digest(std::string_view bytes) {
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+           reinterpret_cast<unsigned char*>(digest.data()));
+    return ToHex(digest);
+}
+
+}  // namespace lantern::pack
