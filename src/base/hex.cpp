@@ -12,7 +12,7 @@ std::string ToHex(std::string_view bytes) {
     return digits;
 }
 
-std::optional<std::string> FromHex(std::string_view digits) {
+std::optional<std::string> TryFromHex(std::string_view digits) {
     if (digits.size() % 2 != 0) return std::nullopt;
     std::string bytes;
     for (; !digits.empty(); digits.remove_prefix(2)) {

@@ -9,6 +9,6 @@ namespace lantern {
 /// Two upper-case digits per byte.
 std::string ToHex(std::string_view bytes);
 /// Nothing unless the whole text is pairs of hexadecimal digits.
-std::optional<std::string> FromHex(std::string_view digits);
+std::optional<std::string> TryFromHex(std::string_view digits);
 
 }  // namespace lantern

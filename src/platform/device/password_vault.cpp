@@ -64,7 +64,7 @@ PasswordVault::PasswordVault(const std::filesystem::path& folder) : keyFile_(fol
 std::optional<std::string> PasswordVault::Find(const std::string& account) const {
     if (!sealed_.HasKey(account)) return std::nullopt;
     const auto key = StoredKey();
-    const auto sealed = FromHex(sealed_.GetString(account));
+    const auto sealed = TryFromHex(sealed_.GetString(account));
     auto password = key && sealed ? Unseal(*key, account, *sealed) : std::nullopt;
     if (!password) LogWarning("{} does not open a saved password", keyFile_.string());
     return password;
