@@ -16,17 +16,19 @@ set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_
     CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 CCACHE_INODECACHE=1 ${CCACHE})
 
 # Precompiles cmake/precompiled.h with the given definitions. CMake's own precompiled headers hold the build
-# folder's path, which would make every clone miss the cache; read from standard input, this one holds none.
+# folder's path, which would make every clone miss the cache; made in / from standard input, these hold none.
 function(add_precompiled_header name)
     set(source ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
     separate_arguments(flags NATIVE_COMMAND "${CMAKE_CXX_FLAGS}")
-    add_custom_command(OUTPUT ${name}.pch
+    set(output ${PROJECT_BINARY_DIR}/${name}.pch)
+    add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${LANTERN_LANGUAGE_FLAGS} ${ARGN}
                 -Xclang -fno-pch-timestamp -fpch-instantiate-templates -fdebug-compilation-dir=.
-                -MD -MF ${name}.pch.d -x c++-header - -o ${name}.pch < ${source}
+                -MD -MF ${output}.d -x c++-header - -o ${output} < ${source}
+        WORKING_DIRECTORY /
         DEPENDS ${source}
-        DEPFILE ${name}.pch.d)
-    add_custom_target(${name}_pch DEPENDS ${name}.pch)
+        DEPFILE ${output}.d)
+    add_custom_target(${name}_pch DEPENDS ${output})
 endfunction()
 
 add_precompiled_header(common)

@@ -1,6 +1,7 @@
 // Library headers that nearly every file needs. Files still include what they use.
 
 #include <algorithm>
+#include <any>
 #include <array>
 #include <chrono>
 #include <cmath>
