@@ -53,7 +53,11 @@ void ReadJsonField(const Json& json, T& owner, std::string_view name, Context& c
             found = true;
             typename Field::Type value = Field::Get(owner);
             ReadJson(json, value, context);
-            Field::Set(owner, std::move(value));
+            try {
+                Field::Set(owner, std::move(value));
+            } catch (const Error& refusal) {
+                json.Fail(refusal.what());
+            }
         }
     });
     if (!found) json.Fail(fmt::format("{} has no such field", TypeName<T>()));
