@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include "pack/table_source.h"
 #include "support/base/errors.h"
 #include "support/base/temp_folder.h"
 #include "support/device/environment.h"
@@ -68,6 +69,19 @@ TEST_F(Packer, RepacksOnlyWhatChangedOrWasDamaged) {
     out.Write("resources.pak", "damaged");
     fs::remove(out / "lua/main.lua");
     EXPECT_THAT(Run().written, ElementsAre("lua/main.lua", "resources.pak"));
+}
+
+TEST_F(Packer, CompilesTablesUnderTheIconAsKey) {
+    source.Write("GUI/DataTable/ConfigHero.tsv", "id\n20001\n");
+    EXPECT_ERROR(Run(), "Icon.png: the tables need this icon");
+    source.Write("resources.pak/Icon/Icon.png", "key");
+    Run();
+    for (const TableFile& table : PackTables(source / "GUI/DataTable", "key")) {
+        EXPECT_EQ(out.Read("GUI/DataTable/" + table.tableName + ".bytes"), table.bytes);
+    }
+    EXPECT_FALSE(fs::exists(out / "GUI/DataTable/ConfigHero.tsv"));
+    source.Write("GUI/DataTable/ConfigHero.tsv", "id\n20002\n");
+    EXPECT_THAT(Run().written, ElementsAre("GUI/DataTable/ConfigHero.bytes"));
 }
 
 TEST_F(Packer, RemovesItsOwnStaleFilesAndNoOthers) {

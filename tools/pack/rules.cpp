@@ -2,7 +2,9 @@
 
 #include <fnmatch.h>
 
+#include "base/error.h"
 #include "base/json.h"
+#include "pack/table_source.h"
 #include "platform/device/files.h"
 
 namespace lantern::pack {
@@ -10,11 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Every rule whose pattern fits a source's path applies, from the top; a file that none fits is copied. Both steps
-/// get the source folder, where keys lie.
+/// Every rule whose pattern fits a source's path applies, from the top; a file that none fits is copied. Each step
+/// gets the source folder, where keys lie.
 struct Rule {
     /// A shell pattern, in which '*' also crosses folders.
     const char* pattern = "";
+    /// Makes files out of all the fitting sources together, if there are any. What it makes can still be renamed.
+    std::vector<PackFile> (*compile)(const fs::path& sourceFolder) = nullptr;
     /// Checks or changes the bytes of a file, inside an archive or not.
     void (*convert)(PackFile& file, const fs::path& sourceFolder) = nullptr;
     /// Changes the path of a file or of an archive. The entries of an archive keep their names.
@@ -27,12 +31,36 @@ void CheckJson(PackFile& file, const fs::path& /*sourceFolder*/) {
     Json::Parse(file.bytes, file.path);
 }
 
+/// The client unscrambles its tables with the bytes of the application's icon.
+std::vector<PackFile> CompileTables(const fs::path& sourceFolder) {
+    const std::string folder = "GUI/DataTable/";
+    const fs::path icon = sourceFolder / "resources.pak/Icon/Icon.png";
+    const std::string key = TryReadFile(icon).value_or("");
+    if (key.empty()) throw Error("{}: the tables need this icon as their key", icon.string());
+    std::vector<PackFile> files;
+    for (TableFile& table : PackTables(sourceFolder / folder, key)) {
+        files.push_back({folder + table.tableName + ".bytes", std::move(table.bytes)});
+    }
+    return files;
+}
+
 constexpr Rule rules[] = {
+    {.pattern = "GUI/DataTable/*.tsv", .compile = CompileTables},
     {.pattern = "*.json", .convert = CheckJson},
     {.pattern = "*.gltf", .convert = CheckJson},
 };
 
 }  // namespace
+
+std::vector<PackFile> CompileGroups(const fs::path& sourceFolder, std::set<std::string>& paths) {
+    std::vector<PackFile> files;
+    for (const Rule& rule : rules) {
+        if (!rule.compile || std::erase_if(paths, [&](const std::string& path) { return rule.Fits(path); }) == 0)
+            continue;
+        for (PackFile& file : rule.compile(sourceFolder)) files.push_back(std::move(file));
+    }
+    return files;
+}
 
 std::string PackedBytes(const fs::path& sourceFolder, const std::string& path) {
     PackFile file{path, ReadFile(sourceFolder / path)};

@@ -2,8 +2,6 @@
 
 #include <openssl/sha.h>
 
-#include <set>
-
 #include "base/error.h"
 #include "base/hex.h"
 #include "pack/zip_writer.h"
@@ -33,7 +31,12 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
 
 std::vector<Source> Source::FindAll(const fs::path& folder) {
     std::vector<Source> sources;
-    for (const std::string& path : FilesBelow(folder)) {
+    std::set<std::string> paths = FilesBelow(folder);
+    for (PackFile& file : CompileGroups(folder, paths)) {
+        sources.push_back({folder, file.path});
+        sources.back().compiled_ = std::move(file.bytes);
+    }
+    for (const std::string& path : paths) {
         if (!IsSafeRelativePath(path)) throw Error("{}: the client would refuse this name", path);
         const size_t mark = path.find(archiveFolderEnd);
         if (mark == std::string::npos) {
@@ -57,6 +60,7 @@ std::string Source::Fingerprint() const {
 }
 
 std::string Source::Output() const {
+    if (compiled_) return *compiled_;
     return IsArchive() ? ZipBytes(PackedEntries()) : PackedBytes(folder_, path_);
 }
 

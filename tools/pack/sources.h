@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,11 @@
 
 namespace lantern::pack {
 
-/// What becomes one file of the package: a file, or a folder named "NAME.pak" that becomes an archive.
+/// What becomes one file of the package: a file, a folder named "NAME.pak" that becomes an archive, or a file that a
+/// rule has compiled.
 class Source {
 public:
-    /// In the order of their paths. Names that start with a dot are left out.
+    /// Names that start with a dot are left out.
     static std::vector<Source> FindAll(const std::filesystem::path& folder);
 
     const std::string& Path() const { return path_; }
@@ -29,6 +31,7 @@ private:
     std::filesystem::path folder_;
     std::string path_;
     std::vector<std::string> entries_;
+    std::optional<std::string> compiled_;
 };
 
 /// SHA-256, in hexadecimal.
