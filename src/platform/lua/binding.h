@@ -151,8 +151,8 @@ void BindAll(State& state);
 }  // namespace lantern::lua
 
 /// Starts a block that binds one topic to `state` when `BindAll` is called.
-#define SCRIPT_BINDINGS(Topic)                                                         \
-    static void BindScriptTopic##Topic(::lantern::lua::State& state);                  \
-    [[maybe_unused]] static const bool scriptTopic##Topic =                            \
-        ::lantern::lua::detail::RegisterBindings(#Topic, &BindScriptTopic##Topic);     \
+#define SCRIPT_BINDINGS(Topic)                                                     \
+    static void BindScriptTopic##Topic(::lantern::lua::State& state);              \
+    [[maybe_unused]] static const bool scriptTopic##Topic =                        \
+        ::lantern::lua::detail::RegisterBindings(#Topic, &BindScriptTopic##Topic); \
     static void BindScriptTopic##Topic([[maybe_unused]] ::lantern::lua::State& state)

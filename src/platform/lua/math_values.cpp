@@ -72,20 +72,29 @@ void BindQuaternion(State& state) {
         .Constant("identity", noRotation)
         .Static("New", [](float x, float y, float z, float w) { return Quat(w, x, y, z); })
         .Static("Euler", &FromEuler)
-        .Static("Euler", [](float x, float y, float z) { return FromEuler({x, y, z}); })
+        .Static("Euler",
+                [](float x, float y, float z) {
+                    return FromEuler({x, y, z});
+                })
         .Static("AngleAxis", &AngleAxis)
-        .Static("LookRotation", [](Vec3 ahead, std::optional<Vec3> up) { return LookRotation(ahead, up.value_or(axisUp)); })
+        .Static("LookRotation",
+                [](Vec3 ahead, std::optional<Vec3> up) { return LookRotation(ahead, up.value_or(axisUp)); })
         .Static("Inverse", [](Quat a) { return glm::inverse(a); })
         .Static("Slerp", &Slerp)
         .Method("__mul", [](Quat a, Quat b) { return a * b; })
         .Method("__mul", [](Quat a, Vec3 point) { return a * point; })
         .Method("__eq", [](Quat a, Quat b) { return a == b; })
-        .Method("__tostring", [](Quat a) { return Shown(std::array{a.x, a.y, a.z, a.w}); });
+        .Method("__tostring", [](Quat a) {
+            return Shown(std::array{a.x, a.y, a.z, a.w});
+        });
 }
 
 void BindColor(State& state) {
     Class<Color>(state, "Color")
-        .Static("New", [](float r, float g, float b, std::optional<float> a) { return Color{r, g, b, a.value_or(1)}; })
+        .Static("New",
+                [](float r, float g, float b, std::optional<float> a) {
+                    return Color{r, g, b, a.value_or(1)};
+                })
         .Constant("white", Color::white)
         .Constant("black", Color::black)
         .Constant("clear", Color::clear)
@@ -99,14 +108,21 @@ void BindColor(State& state) {
         .Method("__mul", [](Color a, Color b) { return Color::FromVec4(a.ToVec4() * b.ToVec4()); })
         .Method("__mul", [](Color a, float factor) { return Color::FromVec4(a.ToVec4() * factor); })
         .Method("__eq", [](Color a, Color b) { return a == b; })
-        .Method("__tostring", [](Color a) { return Shown(std::array{a.r, a.g, a.b, a.a}); });
+        .Method("__tostring", [](Color a) {
+            return Shown(std::array{a.r, a.g, a.b, a.a});
+        });
 }
 
 void BindRect(State& state) {
     Class<Rect>(state, "Rect")
-        .Static("New", [](float x, float y, float width, float height) { return Rect{x, y, width, height}; })
+        .Static("New",
+                [](float x, float y, float width, float height) {
+                    return Rect{x, y, width, height};
+                })
         .Method("__eq", [](Rect a, Rect b) { return a == b; })
-        .Method("__tostring", [](Rect a) { return Shown(std::array{a.x, a.y, a.width, a.height}); });
+        .Method("__tostring", [](Rect a) {
+            return Shown(std::array{a.x, a.y, a.width, a.height});
+        });
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ void UseRunTimeField(lua_State* lua, const Object& object, Use use) {
 int IndexObject(lua_State* lua) {
     PushMeaning(lua);
     if (lua_isfunction(lua, -1)) return 1;
-    if (const Meaning* data = DataOnTop(lua)) return Boundary(lua, data->operation.name, [&] { return Get(lua, *data); });
+    if (const Meaning* data = DataOnTop(lua))
+        return Boundary(lua, data->operation.name, [&] { return Get(lua, *data); });
     return Boundary(lua, OwnClass(lua).name, [lua] {
         UseRunTimeField(lua, Self(lua), [lua](const RunTimeFields& fields, const Object& self) {
             return fields.Push(self, {lua, keyIndex});
@@ -108,7 +109,8 @@ int IndexObject(lua_State* lua) {
 
 int AssignToObject(lua_State* lua) {
     PushMeaning(lua);
-    if (const Meaning* data = DataOnTop(lua)) return Boundary(lua, data->operation.name, [&] { return Set(lua, *data); });
+    if (const Meaning* data = DataOnTop(lua))
+        return Boundary(lua, data->operation.name, [&] { return Set(lua, *data); });
     return Boundary(lua, OwnClass(lua).name, [lua] {
         UseRunTimeField(lua, WritableSelf(lua), [lua](const RunTimeFields& fields, const Object& self) {
             return fields.Assign(self, {lua, keyIndex}, {lua, valueIndex});
@@ -127,7 +129,8 @@ int ShowObject(lua_State* lua) {
 
 int IndexClass(lua_State* lua) {
     PushMeaning(lua);
-    if (const Meaning* data = DataOnTop(lua)) return Boundary(lua, data->operation.name, [&] { return Get(lua, *data); });
+    if (const Meaning* data = DataOnTop(lua))
+        return Boundary(lua, data->operation.name, [&] { return Get(lua, *data); });
     if (lua_isfunction(lua, -1) && lua_istable(lua, selfIndex)) {
         // From now on Lua finds the operation without asking.
         lua_pushvalue(lua, keyIndex);
@@ -140,7 +143,8 @@ int IndexClass(lua_State* lua) {
 /// Scripts may give a class functions and tables of their own. Any other value is a misspelt variable.
 int AssignToClass(lua_State* lua) {
     PushMeaning(lua);
-    if (const Meaning* data = DataOnTop(lua)) return Boundary(lua, data->operation.name, [&] { return Set(lua, *data); });
+    if (const Meaning* data = DataOnTop(lua))
+        return Boundary(lua, data->operation.name, [&] { return Set(lua, *data); });
     return Boundary(lua, OwnClass(lua).name, [lua] {
         const bool extends = lua_isfunction(lua, valueIndex) || lua_istable(lua, valueIndex);
         if (!extends || !lua_istable(lua, selfIndex)) throw Error("there is no variable {}", ShownKey(lua));

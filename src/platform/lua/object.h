@@ -154,7 +154,8 @@ struct HandleStack {
     }
 };
 
-/// A pointer to what has no identity is pushed as a copy. So that no change is lost unseen, such an object must be const.
+/// A pointer to what has no identity is pushed as a copy. So that no change is lost unseen, such an object must be
+/// const.
 template <class T>
 struct Stack<T*> : HandleStack<T> {
     using Target = std::remove_cv_t<T>;

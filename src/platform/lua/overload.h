@@ -58,13 +58,14 @@ decltype(auto) PassAs(T&& value) {
 }
 
 template <class P>
-inline constexpr Parameter parameter{&Argument<P>::Fits, &Argument<P>::Name, requires { Argument<P>::mayBeLeftOut; }};
+inline constexpr Parameter parameter{&Argument<P>::Fits, &Argument<P>::Name, requires {Argument<P>::mayBeLeftOut;
+}  // namespace detail
+};  // namespace lantern::lua
 
 /// A reference to an object is pushed as a pointer to it is.
 template <class R>
-using PushedAs =
-    std::conditional_t<std::is_lvalue_reference_v<R> && IsObject<std::remove_cvref_t<R>>, std::remove_reference_t<R>*,
-                       std::remove_cvref_t<R>>;
+using PushedAs = std::conditional_t<std::is_lvalue_reference_v<R> && IsObject<std::remove_cvref_t<R>>,
+                                    std::remove_reference_t<R>*, std::remove_cvref_t<R>>;
 
 template <class R>
 concept Result = std::is_void_v<R> || isInstanceOf<R, std::tuple> || Pushable<PushedAs<R>>;
@@ -92,14 +93,16 @@ struct Signature {
     static Overload Bind(F function) {
         static constexpr std::array<Parameter, sizeof...(Params)> parameters{parameter<Params>...};
         void (*destroy)(void*) = [](void* stored) { delete static_cast<F*>(stored); };
-        return {parameters, Invoker<F>(std::make_integer_sequence<int, sizeof...(Params)>()),
+        return {parameters,
+                Invoker<F>(std::make_integer_sequence<int, sizeof...(Params)>()),
                 {static_cast<void*>(new F(std::move(function))), destroy}};
     }
 
     /// `function` with its result passed through `Convert::Apply`.
     template <class Convert, class F>
     static auto Converting(F function) {
-        return [function](Params... args) { return Convert::Apply(std::invoke(function, std::forward<Params>(args)...)); };
+        return
+            [function](Params... args) { return Convert::Apply(std::invoke(function, std::forward<Params>(args)...)); };
     }
 
 private:
