@@ -9,7 +9,7 @@
 #include "support/base/errors.h"
 #include "support/base/temp_folder.h"
 
-namespace lantern {
+namespace lantern::pack {
 namespace {
 
 using testing::ElementsAre;
@@ -79,4 +79,4 @@ TEST(TableSource, ASourceMustNameATable) {
 }
 
 }  // namespace
-}  // namespace lantern
+}  // namespace lantern::pack

@@ -7,7 +7,7 @@
 #include "config/table_registry.h"
 #include "platform/device/files.h"
 
-namespace lantern {
+namespace lantern::pack {
 namespace {
 
 constexpr const char* sourceExtension = ".tsv";
@@ -160,4 +160,4 @@ std::vector<TableFile> PackTables(const std::filesystem::path& sourceFolder, std
     return files;
 }
 
-}  // namespace lantern
+}  // namespace lantern::pack

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lantern {
+namespace lantern::pack {
 
 struct TableFile {
     std::string tableName;
@@ -18,4 +18,4 @@ struct TableFile {
 /// source is empty. Throws, naming file and line, for a mistake in a source, and for a source that names no table.
 std::vector<TableFile> PackTables(const std::filesystem::path& sourceFolder, std::string_view key);
 
-}  // namespace lantern
+}  // namespace lantern::pack
