@@ -22,10 +22,15 @@ public:
     const Rows& Data() const { return dataDict_; }
 
     /// Whoever holds earlier rows keeps them, unchanged.
-    void Replace(Rows rows) { dataDict_ = std::move(rows); }
+    void Replace(Rows rows) {
+        dataDict_ = std::move(rows);
+        ++loadCount_;
+    }
+    int LoadCount() const { return loadCount_; }
 
 private:
     Rows dataDict_;
+    int loadCount_ = 0;
 };
 
 }  // namespace lantern

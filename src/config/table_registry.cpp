@@ -15,6 +15,8 @@ public:
     const std::string& Name() const override { return TypeName<T>(); }
     std::vector<Column> Columns() const override { return ColumnsOf<T>(); }
     int Count() const override { return T::Count(); }
+    List<int> Keys() const override { return T::Table().Data().Keys(); }
+    int LoadCount() const override { return T::Table().LoadCount(); }
 
 private:
     void LoadTableRaw(std::string_view text) const override { T::Table().Replace(ReadRows<T>(text)); }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/list.h"
 #include "config/table_layout.h"
 
 namespace lantern {
@@ -18,6 +19,10 @@ public:
     virtual const std::string& Name() const = 0;
     virtual std::vector<Column> Columns() const = 0;
     virtual int Count() const = 0;
+    /// In table order.
+    virtual List<int> Keys() const = 0;
+    /// How often the rows have been replaced.
+    virtual int LoadCount() const = 0;
 
     /// Replaces the rows by those of a table file scrambled with `key`.
     /// Throws, naming the table and leaving its rows as they were, when the file cannot be read.

@@ -26,6 +26,10 @@ void Database::AddTable(const IBaseTable& table) {
     TablesByName::Instance().tables.Set(table.Name(), &table);
 }
 
+List<std::string> Database::TableNames() {
+    return TablesByName::Instance().tables.Keys();
+}
+
 const IBaseTable* Database::GetTableNew(const std::string& name) {
     return TablesByName::Instance().tables.ValueOr(name);
 }

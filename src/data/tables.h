@@ -19,6 +19,7 @@ namespace lantern::Database {
 
 /// Replaces a table of the same name. The table must outlive the application, as those of the registry do.
 void AddTable(const IBaseTable& table);
+List<std::string> TableNames();
 /// Null for a name that was never added.
 const IBaseTable* GetTableNew(const std::string& name);
 /// Hands the bytes of a table file to the table of that name, and throws when they cannot be read.
