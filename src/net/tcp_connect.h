@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/describe.h"
 #include "base/singleton.h"
 #include "net/envelope.h"
 #include "net/frame_stream.h"
@@ -18,6 +19,7 @@ enum class NetState {
     DROPPED = 3,    ///< closed by either end; in the game this asks for a re-login
     EXCETPION = 4,  ///< the last attempt to connect failed
 };
+BOOST_DESCRIBE_ENUM(NetState, NONE, WORKING, DROPPED, EXCETPION)
 
 struct NetSettings {
     std::string loginHost;

@@ -60,6 +60,8 @@ State::State()
     BindBoxedIntegers(*this);
     BindCollections(*this);
     BindMathValues(*this);
+    BindMessages(*this);
+    BindPb(*this);
     SetGlobal("IsDestroyed", &IsDestroyed);
 }
 
