@@ -174,6 +174,21 @@ void PushNewMetatable(lua_State* lua, ClassInfo& type, std::initializer_list<lua
     }
 }
 
+/// Puts Lua in front of the `__index` of the metatable on top, so that calling a known method enters C++ only once.
+void ShortenMethodLookup(lua_State* lua) {
+    luaL_loadstring(lua, R"lua(
+        local type, index, cache = type, ...
+        return function(self, key)
+            local known = cache[key]
+            if type(known) == "function" then return known end
+            return index(self, key)
+        end)lua");
+    lua_getfield(lua, -2, "__index");
+    lua_getupvalue(lua, -1, 2);
+    lua_call(lua, 2, 1);
+    lua_setfield(lua, -2, "__index");
+}
+
 }  // namespace
 
 void PushMetatable(lua_State* lua, ClassInfo& type) {
@@ -183,6 +198,7 @@ void PushMetatable(lua_State* lua, ClassInfo& type) {
                           {"__newindex", AssignToObject},
                           {"__tostring", ShowObject},
                           {"__gc", CollectObject}});
+        ShortenMethodLookup(lua);
         type.metatable = luaL_ref(lua, LUA_REGISTRYINDEX);
     }
     lua_rawgeti(lua, LUA_REGISTRYINDEX, type.metatable);

@@ -102,11 +102,11 @@ TEST_F(Objects, ADescribedRecordIsLiveWithoutBeingBound) {
     EXPECT_EQ(hero->place.x, 1) << "a vector is a copy";
     EXPECT_EQ(hero->terms[0].value, 10) << "so is a struct in a list";
 
-    ExpectScriptErrors({{"hero.level = '4'", "Hero.level: expected integer, got string"},
+    ExpectScriptErrors({{"hero.level = '4'", "script:1: Hero.level: expected integer, got string"},
                         {"hero.level = 2^40", "Hero.level: 1099511627776 is not within"},
                         {"hero.level = 0/0", "does not fit"},
                         {"hero.levle = 1", "Hero: there is no field \"levle\""},
-                        {"return hero.levle", "there is no field"},
+                        {"return hero.levle", "script:1: Hero: there is no field"},
                         {"hero.Train(1)", "Hero.Train: expected (Ranked, integer), got (number)"},
                         {"hero.mentor = hero.best", "expected Hero, got Term"},
                         {"hero.mentor = io.stdout", "expected Hero, got userdata"},
