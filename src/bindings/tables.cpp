@@ -76,6 +76,11 @@ OrderedMap<std::string, ScriptTablePtr> TablesByName() {
 SCRIPT_BINDINGS(Tables) {
     lua::Class<ScriptTable>(state)
         .Property("Name", [](const ScriptTable& table) { return table.Base().Name(); })
+        .Method("LoadTable",
+                [](const ScriptTable& table, std::string bytes) {
+                    table.Base().LoadTable(std::move(bytes), CommonFunManager::XorKey());
+                    return true;
+                })
         .Method("ToTable", &ScriptTable::ToTable)
         .Method("GetTableById", &ScriptTable::GetTableById)
         .Method("getDataById", &ScriptTable::getDataById)
