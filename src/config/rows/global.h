@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "config/row.h"
 
 namespace lantern {
@@ -14,6 +16,12 @@ BOOST_DESCRIBE_STRUCT(ConfigGlobal, (), (id, param))
 /// The constant with this id. Throws when the table lacks it.
 inline int GlobalParam(int id) {
     return ConfigGlobal::Get(id)->param;
+}
+
+/// The constant with this id, for the rules that can do without it.
+inline std::optional<int> FindGlobalParam(int id) {
+    const auto row = ConfigGlobal::Find(id);
+    return row ? std::optional(row->param) : std::nullopt;
 }
 
 /// What a player must have reached before a feature opens.

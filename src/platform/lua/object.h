@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/held.h"
 #include "base/math.h"
 #include "base/ref.h"
 #include "platform/lua/stack.h"
@@ -207,6 +208,9 @@ struct Stack<std::shared_ptr<T>> : HandleStack<T> {
         }
     }
 };
+
+template <class T>
+struct Stack<Held<T>> : Stack<std::shared_ptr<T>> {};
 
 /// Only a `Referable` can tell a script that its one owner has dropped it.
 template <class T, class Deleter>

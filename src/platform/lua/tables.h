@@ -2,6 +2,7 @@
 
 // Conversions into plain Lua tables. Nothing (a null handle, an empty optional) gives an absent table, which is nil.
 
+#include "base/shown_as_table.h"
 #include "platform/lua/value.h"
 
 namespace lantern::lua {
@@ -25,6 +26,14 @@ template <class T>
 Table ToDict(const T& dictionary) {
     return detail::ConvertToDict(Value::From(dictionary));
 }
+
+/// Each read makes a new table.
+template <class Items>
+struct Stack<ShownAsTable<Items>> {
+    static void Push(lua_State* lua, const ShownAsTable<Items>& shown) {
+        (detail::Dictionary<Items> ? ToDict(shown.items) : ToTable(shown.items)).Push(lua);
+    }
+};
 
 namespace detail {
 

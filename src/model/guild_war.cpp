@@ -1,0 +1,42 @@
+#include "model/guild_war.h"
+
+#include "model/from_message.h"
+#include "net/messages/guild_war.pb.h"
+
+namespace lantern {
+namespace {
+
+/// In place, so that the windows that hold the record see the change.
+void Update(Held<GBattleInfo>& record, const protobuf::PBGBattleInfo& guild) {
+    if (!record) record = Hold(GBattleInfo{});
+    record->SetGBattleInfo(guild);
+}
+
+}  // namespace
+
+void GBattleInfo::SetGBattleInfo(const protobuf::PBGBattleInfo& guild) {
+    CopyNamesakes(*this, guild);
+}
+
+void PengLaiInfo::SetPengLaiInfo(const protobuf::PBGBattleHomeResponse& answer) {
+    CopyNamesakes(*this, answer);
+    Update(myguild, answer.myguild());
+    if (answer.has_opguild()) {
+        Update(opguild, answer.opguild());
+    } else {
+        opguild = nullptr;
+    }
+}
+
+void PengLaiInfo::SetPengLaiInfo(const protobuf::PBGBattleFightResponse& answer) {
+    CopyNamesakes(*this, answer);
+    if (answer.has_myguild()) Update(myguild, answer.myguild());
+    if (answer.has_opguild()) Update(opguild, answer.opguild());
+}
+
+ArmygroupTowerInfo::ArmygroupTowerInfo()
+    : homeinfo(NewMessage<protobuf::PBGTowerHomeResponse>()),
+      fightinfo(NewMessage<protobuf::PBGTowerFightResponse>()),
+      towerinfo(NewMessage<protobuf::PBGTowerInfo>()) {}
+
+}  // namespace lantern

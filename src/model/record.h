@@ -1,0 +1,30 @@
+#pragma once
+
+// What every record of the session is made of. A record is a struct and its description, which shows it to scripts.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/describe.h"
+#include "base/held.h"
+#include "base/list.h"
+#include "base/ordered_map.h"
+
+namespace protobuf {
+class IntIntEntry;
+class IntLongEntry;
+}  // namespace protobuf
+
+namespace lantern {
+
+template <class T>
+using HeldList = List<Held<T>>;
+
+template <class Key, class T>
+using HeldMap = OrderedMap<Key, Held<T>>;
+
+/// Pairs as the server sends them: mostly an item id and an amount.
+using Entries = HeldList<protobuf::IntIntEntry>;
+
+}  // namespace lantern
