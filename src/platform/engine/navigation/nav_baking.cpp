@@ -27,13 +27,13 @@ void Check(bool succeeded, std::string_view step) {
     if (!succeeded) throw Error("baking the navigation mesh failed at {}", step);
 }
 
-AxisBox BoundsOf(std::span<const Triangle> ground) {
+Bounds BoundsOf(std::span<const Triangle> ground) {
     if (ground.empty()) throw Error("there is no ground to bake a navigation mesh from");
-    AxisBox bounds{ground[0][0], ground[0][0]};
+    Bounds bounds;
     for (const Triangle& triangle : ground) {
         for (const Vec3 corner : triangle) {
             if (!std::isfinite(corner.x + corner.y + corner.z)) throw Error("a corner of the ground is not a number");
-            bounds = {glm::min(bounds.low, corner), glm::max(bounds.high, corner)};
+            bounds.Include(corner);
         }
     }
     return bounds;
@@ -61,7 +61,7 @@ private:
     }
 
     void Rasterize(std::span<const Triangle> ground) {
-        AxisBox bounds = BoundsOf(ground);
+        Bounds bounds = BoundsOf(ground);
         bounds.high.y += settings_.agentHeight;
         const Vec3 cells =
             glm::ceil((bounds.high - bounds.low) / Vec3(settings_.cellSize, cellHeight, settings_.cellSize));

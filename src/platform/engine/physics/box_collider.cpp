@@ -8,7 +8,7 @@ REGISTER_COMPONENT(BoxCollider);
 
 bool BoxCollider::Encloses(Vec3 point) const {
     const bool hasVolume = glm::determinant(Object().LocalToWorld()) != 0;
-    return hasVolume && Box().Contains(Object().PointToLocal(point));
+    return hasVolume && Contains(Box(), Object().PointToLocal(point));
 }
 
 std::optional<float> BoxCollider::LocalIntersect(Vec3 origin, Vec3 direction) const {

@@ -13,8 +13,8 @@ public:
     bool Encloses(Vec3 point) const override;
 
 private:
-    AxisBox Box() const { return {center - glm::abs(size) / 2.0F, center + glm::abs(size) / 2.0F}; }
-    std::vector<Triangle> LocalTriangles() const override { return Box().Triangles(); }
+    Bounds Box() const { return {center - glm::abs(size) / 2.0F, center + glm::abs(size) / 2.0F}; }
+    std::vector<Triangle> LocalTriangles() const override { return FacesOf(Box()); }
     std::optional<float> LocalIntersect(Vec3 origin, Vec3 direction) const override;
 };
 BOOST_DESCRIBE_STRUCT(BoxCollider, (Collider), (center, size))

@@ -11,11 +11,12 @@ constexpr float seamOverlap = 1e-5F;
 
 }  // namespace
 
-bool AxisBox::Contains(Vec3 point) const {
-    return glm::all(glm::greaterThanEqual(point, low)) && glm::all(glm::lessThanEqual(point, high));
+bool Contains(const Bounds& box, Vec3 point) {
+    return glm::all(glm::greaterThanEqual(point, box.low)) && glm::all(glm::lessThanEqual(point, box.high));
 }
 
-std::vector<Triangle> AxisBox::Triangles() const {
+std::vector<Triangle> FacesOf(const Bounds& box) {
+    const auto [low, high] = box;
     std::vector<Triangle> triangles;
     for (int axis = 0; axis < 3; ++axis) {
         for (const float side : {low[axis], high[axis]}) {
@@ -32,7 +33,7 @@ std::vector<Triangle> AxisBox::Triangles() const {
     return triangles;
 }
 
-std::optional<float> Intersect(Vec3 origin, Vec3 direction, const AxisBox& box) {
+std::optional<float> Intersect(Vec3 origin, Vec3 direction, const Bounds& box) {
     float enter = -std::numeric_limits<float>::infinity();
     float leave = std::numeric_limits<float>::infinity();
     for (int axis = 0; axis < 3; ++axis) {

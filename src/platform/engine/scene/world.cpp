@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "platform/engine/scene/animation_hold.h"
 #include "platform/engine/scene/component_class.h"
 
 namespace lantern {
@@ -56,7 +57,10 @@ void World::RunStarts() {
 
 void World::RunSteps(RunningSet<Component>& components, void (Component::*step)()) {
     RunStarts();
-    components.ForEach([step](Component& component) { component.Run(step); });
+    const bool animates = &components == &animators_;
+    components.ForEach([=](Component& component) {
+        if (!animates || !AnimationHold::Covers(component.Object())) component.Run(step);
+    });
 }
 
 void World::Enlist(Component& component) {

@@ -3,6 +3,7 @@
 #include "platform/engine/navigation/nav_surface.h"
 #include "platform/engine/physics/box_collider.h"
 #include "support/base/errors.h"
+#include "support/engine/archives.h"
 #include "support/engine/frames.h"
 
 namespace lantern {
@@ -78,6 +79,15 @@ TEST_F(Navigation, ClimbsARampAndKeepsItsBaseOffset) {
     agent.SetDestination({6, 1.8F, 3});
     StepSeconds(5);
     EXPECT_LT(Gap(agent, {6, 2.8F, 3}), 0.2F);
+}
+
+TEST_F(Navigation, WalksOnAMirroredMeshOfAnotherSurface) {
+    Spawn(R"({"localPosition": [100, 6, 0], "localScale": [-40, 1, 40], "components": [
+        {"class": "MeshCollider", "mesh": "plane"}, {"class": "NavSurface", "settings": {"agentRadius": 1}}]})");
+    NavAgent& agent = AgentAt({110, 0, 0});
+    agent.SetDestination({130, 6, 0});
+    StepSeconds(4);
+    EXPECT_LT(Gap(agent, {118.8F, 6, 0}), 0.3F);
 }
 
 TEST_F(Navigation, StopsAndStartsAsTheCityAsks) {

@@ -1,7 +1,7 @@
 #include "platform/engine/physics/raycast.h"
 
 #include "platform/engine/physics/box_collider.h"
-#include "platform/engine/scene/scene_object.h"
+#include "support/engine/archives.h"
 
 namespace lantern {
 namespace {
@@ -49,6 +49,17 @@ TEST(Raycast, FollowsCentreRotationAndMirroredScale) {
     box->Object().SetEuler({0, 90, 0});
     EXPECT_NEAR(DistanceOf({}), 23, 1e-4);
     EXPECT_EQ(DistanceOf({{1.1F, 0, 0}, axisForward}), -1);
+}
+
+TEST(Raycast, HitsTheTrianglesOfAMeshFromEitherSide) {
+    Spawn(R"({"localPosition": [0, 0, 10], "localScale": [4, 4, 4], "components": [
+        {"class": "MeshRenderer", "mesh": "sphere"}, {"class": "MeshCollider"}]})");
+    Spawn(R"({"localPosition": [0, -3, 0], "components": [{"class": "MeshCollider", "mesh": "plane"}]})");
+    Spawn(R"({"components": [{"class": "MeshCollider"}]})");
+    EXPECT_NEAR(DistanceOf({}), 8, 0.1);
+    EXPECT_NEAR(DistanceOf({{0, 0, 10}, axisRight}), 2, 0.1);
+    EXPECT_EQ(DistanceOf({{1.8F, 1.8F, 0}, axisForward}), -1) << "within its bounds, but beside the ball";
+    EXPECT_EQ(DistanceOf({{0, 0, 0}, -axisUp}), 3) << "on the seam of two triangles";
 }
 
 TEST(Raycast, HitsTheFlatBoxesOfWidgets) {
