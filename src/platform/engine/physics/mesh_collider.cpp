@@ -35,7 +35,8 @@ std::vector<Triangle> MeshCollider::LocalTriangles() const {
 std::optional<float> MeshCollider::LocalIntersect(Vec3 origin, Vec3 direction) const {
     const Mesh* shape = Shape();
     if (!shape) return std::nullopt;
-    if (!Contains(shape->LocalBounds(), origin) && !Intersect(origin, direction, shape->LocalBounds())) return std::nullopt;
+    if (!Contains(shape->LocalBounds(), origin) && !Intersect(origin, direction, shape->LocalBounds()))
+        return std::nullopt;
     std::optional<float> nearest;
     ForEachTriangle(shape->Data(), [&](const Triangle& triangle) {
         const auto hit = Intersect(origin, direction, triangle);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/ray.h"
 #include "platform/engine/render/lens.h"
 #include "platform/engine/render/render_texture.h"
 #include "platform/engine/render/shader.h"
@@ -13,12 +14,6 @@ namespace lantern {
 /// What a camera wipes before it draws. `Sky` is `Color` with the environment's sky, if there is one, behind all.
 enum class ClearMode { Sky, Color, Depth, Nothing };
 BOOST_DESCRIBE_ENUM(ClearMode, Sky, Color, Depth, Nothing)
-
-struct Ray {
-    Vec3 origin{};
-    /// Of length 1.
-    Vec3 direction = axisForward;
-};
 
 /// Draws the layers of its mask to the screen or to its target.
 ///

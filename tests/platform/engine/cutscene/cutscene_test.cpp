@@ -23,7 +23,8 @@ struct Movie : testing::Test {
         const auto root = Spawn(fmt::format(R"({{
             "components": [{{"class": "Cutscene", "duration": 2, "playOnStart": true, "events": [{}]}}],
             "children": [{{"name": "hero", "components": [{{"class": "Speaker"}}]}}, {{"name": "shot", "active": false}}]
-        }})", events));
+        }})",
+                                            events));
         cutscene = root->Get<Cutscene>();
         cutscene->onFinished = [this] { ++finishes; };
         hero = root->GetInChildren<Speaker>();
