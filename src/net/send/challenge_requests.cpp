@@ -1,3 +1,4 @@
+#include "data/session.h"
 #include "net/messages/dart.pb.h"
 #include "net/messages/dungeon.pb.h"
 #include "net/messages/fairyland.pb.h"
@@ -53,6 +54,14 @@ void MessageSend::SendPBFindOreRequest() {
 
 void MessageSend::SendPBDartHomeRequest() {
     Send(protobuf::PBDartHomeRequest());
+}
+
+void MessageSend::SendPBRefreshDartRequest(int type) {
+    constexpr int straightToTopGrade = 1;
+    if (type == straightToTopGrade) Session()->dartHomeInfo->SetFlag(true);
+    protobuf::PBRefreshDartRequest request;
+    request.set_type(type);
+    Send(request);
 }
 
 void MessageSend::SendPBSinglePkRequest() {

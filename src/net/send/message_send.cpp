@@ -5,12 +5,12 @@
 
 namespace lantern {
 
-void MessageSend::Send(const google::protobuf::Message& request) {
-    TcpConnect::Instance().Send(ToEnvelope(request));
+bool MessageSend::Send(const google::protobuf::Message& request) {
+    return TcpConnect::Instance().Send(ToEnvelope(request));
 }
 
-void MessageSend::Send(int cmd, const std::string& body) {
-    TcpConnect::Instance().Send({cmd, body});
+bool MessageSend::Send(int cmd, const std::string& body) {
+    return TcpConnect::Instance().Send({cmd, body});
 }
 
 }  // namespace lantern

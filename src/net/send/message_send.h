@@ -12,18 +12,45 @@ class Message;
 
 namespace lantern {
 
-/// Every request that the client makes. A sender throws when its request is too long; one that finds no connection
-/// logs that and returns.
+/// What the login request says about the publisher's platform.
+struct LoginOrigin {
+    std::string platform;
+    std::string checkPlatform;
+    std::string other;  ///< the SDK's extra string
+};
+
+/// Every request that the client makes. A sender throws when its request is too long. One that finds no connection
+/// logs that and, if it has a result, answers false.
 class MessageSend : public Singleton<MessageSend> {
 public:
+    LoginOrigin origin;
+
     /// Any request of the catalogue.
-    void Send(const google::protobuf::Message& request);
+    bool Send(const google::protobuf::Message& request);
 
     /// A request that only scripts make, with a body that they have encoded themselves.
-    void Send(int cmd, const std::string& body);
+    bool Send(int cmd, const std::string& body);
+
+    // To the login server, each on a new connection
+    bool SendVersionRequest();
+    /// Begins the session and notes the account and password in it. Type 1 asks for a visitor account.
+    bool SendPreRegistRequest(const std::string& account, const std::string& password, int type);
+    /// Begins the session and notes the account in it.
+    bool SendPreLoginRequest(const std::string& account, const std::string& password);
+    bool SendLoginRequest();
+    bool SendAreaListRequest();
+
+    // Entering the game server; the first two connect to it
+    bool SendSessionRequest();
+    bool SendReLoginRequest();
+    void SendCreateRequest(const std::string& name, int role);
+    void SendPlayerRequest();
 
     // Fights
     void SendPBStartFightRequest(int type, const std::vector<int>& param);
+    /// Reports the fight just played. The second form is the one for scripts, and differs only in what it logs.
+    void SendPBEndFightRequestUseList(int type, const std::vector<int>& param);
+    void SendPBEndFightRequest(int type, const std::vector<int>& param);
     void SendPBExitFightRequest(int type);
 
     // The player, the main city and the guide
@@ -31,6 +58,8 @@ public:
     void SendPBAddPointRequest(int type, int addtype);
     void SendPBProfilesRequest(int pid, const std::string& name, int type);
     void SendPBMainCityRequest(int type);
+    /// Also moves the player to that step at once.
+    void SendPlayerGuide(int guidid);
     void SendCollectInfo(int type, int data, const std::string& info);
 
     // What the player owns
@@ -62,6 +91,7 @@ public:
     void SendPBOreHomeRequest();
     void SendPBFindOreRequest();
     void SendPBDartHomeRequest();
+    void SendPBRefreshDartRequest(int type);
     void SendPBSinglePkRequest();
     void SendPBGodFightHomeRequest();
     void SendPBXLHomeRequest();
@@ -71,6 +101,8 @@ public:
     void SendPBFriendListRequest(int type);
     void SendPBGuildHomeRequest();
     void SendPBGuildListRequest(int gid, int page, const std::string& name);
+    /// Asks for the entries since the last such request.
+    void SendPBGuildLogRequest();
     void SendPBGuildAppliesRequest();
     void SendPBGuildTaskHomeRequest(int type);
     void SendPBGTowerHomeRequest();

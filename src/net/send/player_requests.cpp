@@ -1,3 +1,4 @@
+#include "data/session.h"
 #include "net/messages/player.pb.h"
 #include "net/send/message_send.h"
 
@@ -25,6 +26,13 @@ void MessageSend::SendPBProfilesRequest(int pid, const std::string& name, int ty
 void MessageSend::SendPBMainCityRequest(int type) {
     protobuf::PBMainCityRequest request;
     request.set_type(type);
+    Send(request);
+}
+
+void MessageSend::SendPlayerGuide(int guidid) {
+    Session()->player->guide = guidid;
+    protobuf::PBNewPlayerGuideRequest request;
+    request.set_guide_point(guidid);
     Send(request);
 }
 

@@ -1,3 +1,5 @@
+#include "data/session.h"
+#include "features/common/server_time.h"
 #include "net/messages/chat.pb.h"
 #include "net/messages/guild.pb.h"
 #include "net/messages/guild_life.pb.h"
@@ -22,6 +24,12 @@ void MessageSend::SendPBGuildListRequest(int gid, int page, const std::string& n
     request.set_page(page);
     request.set_name(name);
     Send(request);
+}
+
+void MessageSend::SendPBGuildLogRequest() {
+    protobuf::PBGuildLogRequest request;
+    request.set_from(Session()->guildlogtime);
+    if (Send(request)) Session()->guildlogtime = CommonFunManager::GetSynNowTime();
 }
 
 void MessageSend::SendPBGuildAppliesRequest() {
