@@ -10,10 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace lantern;
-    static const google::protobuf::LogSilencer kNoUtf8Complaints;
-    static const auto kTypes = MessageTypes();
+    static const google::protobuf::LogSilencer noUtf8Complaints;
+    static const auto types = MessageTypes();
     if (size < 2) return 0;
-    const std::string& type = kTypes[(data[0] << 8 | data[1]) % kTypes.size()]->full_name();
+    const std::string& type = types[(data[0] << 8 | data[1]) % types.size()]->full_name();
 
     std::string encoded;
     try {

@@ -21,13 +21,13 @@ void MayRefuse(Step step) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace lantern;
-    constexpr std::string_view kKey = "0123456789abcdef";
+    constexpr std::string_view testKey = "0123456789abcdef";
     const std::string input(reinterpret_cast<const char*>(data), size);
 
-    MayRefuse([&] { Unpack(input, kKey); });
-    MayRefuse([&] { quicklz::Decompress(input, kMaxReceivedLength); });
+    MayRefuse([&] { Unpack(input, testKey); });
+    MayRefuse([&] { quicklz::Decompress(input, maxReceivedLength); });
 
     const Envelope envelope{1, input};
-    if (Unpack(Pack(envelope, {.compress = true, .encrypt = true}, kKey), kKey) != envelope) std::abort();
+    if (Unpack(Pack(envelope, {.compress = true, .encrypt = true}, testKey), testKey) != envelope) std::abort();
     return 0;
 }

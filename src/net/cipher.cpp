@@ -10,8 +10,8 @@
 namespace lantern {
 namespace {
 
-constexpr size_t kKeySize = 16;
-constexpr size_t kBlockSize = 16;
+constexpr size_t keySize = 16;
+constexpr size_t blockSize = 16;
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
@@ -21,11 +21,11 @@ const unsigned char* Bytes(std::string_view text) {
 
 std::string RunCipher(Direction direction, std::string_view input, std::string_view key) {
     if (key.empty()) throw Error("The message is encrypted, but no cipher key is set");
-    if (key.size() != kKeySize) throw Error("The cipher key must be {} bytes, not {}", kKeySize, key.size());
+    if (key.size() != keySize) throw Error("The cipher key must be {} bytes, not {}", keySize, key.size());
 
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
-    std::string output(input.size() + kBlockSize, '\0');
+    std::string output(input.size() + blockSize, '\0');
     auto* const out = reinterpret_cast<unsigned char*>(output.data());
     int head = 0;
     int tail = 0;

@@ -9,8 +9,8 @@
 namespace lantern {
 namespace {
 
-constexpr int kCompressedMark = 1 << 29;
-constexpr int kEncryptedMark = 1 << 30;
+constexpr int compressedMark = 1 << 29;
+constexpr int encryptedMark = 1 << 30;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ std::string Pack(const Envelope& envelope, Packing packing, std::string_view cip
     protobuf::Package package;
     package.set_cmd(envelope.cmd);
     package.set_content(std::move(content));
-    package.set_mark((packing.compress ? kCompressedMark : 0) | (packing.encrypt ? kEncryptedMark : 0));
+    package.set_mark((packing.compress ? compressedMark : 0) | (packing.encrypt ? encryptedMark : 0));
     return Encode(package);
 }
 
@@ -31,8 +31,8 @@ Envelope Unpack(std::string_view payload, std::string_view cipherKey) {
     DecodeInto(package, payload);
 
     std::string body = std::move(*package.mutable_content());
-    if ((package.mark() & kEncryptedMark) != 0) body = Decrypt(body, cipherKey);
-    if ((package.mark() & kCompressedMark) != 0) body = quicklz::Decompress(body, kMaxReceivedLength);
+    if ((package.mark() & encryptedMark) != 0) body = Decrypt(body, cipherKey);
+    if ((package.mark() & compressedMark) != 0) body = quicklz::Decompress(body, maxReceivedLength);
     return {package.cmd(), std::move(body)};
 }
 

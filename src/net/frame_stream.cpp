@@ -7,12 +7,12 @@
 namespace lantern {
 namespace {
 
-constexpr size_t kChunkSize = 64 * 1024;
+constexpr size_t chunkSize = 64 * 1024;
 
 }  // namespace
 
 void FrameStream::ReadChunk() {
-    const auto chunk = socket_.Receive(std::min(reader_.Wanted(), kChunkSize));
+    const auto chunk = socket_.Receive(std::min(reader_.Wanted(), chunkSize));
     if (!chunk) {
         closed_ = true;
         if (reader_.IsMidFrame()) throw Error("The peer closed the connection in the middle of a frame");

@@ -7,10 +7,10 @@
 namespace lantern {
 
 /// The longest payload that the server accepts.
-inline constexpr size_t kMaxSentPayload = 40955;
+inline constexpr size_t maxSentPayload = 40955;
 
 /// The longest frame, and the longest unpacked body, that is believed.
-inline constexpr size_t kMaxReceivedLength = 16 * 1024 * 1024;
+inline constexpr size_t maxReceivedLength = 16 * 1024 * 1024;
 
 /// The peer announced an impossible length, so nothing more that it sends can be trusted.
 class LengthError : public Error {

@@ -22,8 +22,8 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr int kMaxPort = 65535;
-constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
+constexpr int maxPort = 65535;
+constexpr int socketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 
 struct Address {
     sockaddr_storage storage{};
@@ -60,7 +60,7 @@ std::vector<Address> Resolve(const std::string& host, int port, Socket::Timeout 
 }
 
 void CheckPort(int port) {
-    if (port < 0 || port > kMaxPort) throw Error("{} is not a port", port);
+    if (port < 0 || port > maxPort) throw Error("{} is not a port", port);
 }
 
 bool ShouldRetry() {
@@ -116,7 +116,7 @@ Socket Socket::Connect(const std::string& host, int port, Timeout timeout) {
     for (Address& address : addresses) {
         // An address that stays silent must leave time for the others.
         const auto share = (deadline - Steady::now()) / untried--;
-        Socket result(socket(address.storage.ss_family, SOCK_STREAM | kSocketFlags, 0));
+        Socket result(socket(address.storage.ss_family, SOCK_STREAM | socketFlags, 0));
         failure = result.descriptor_ < 0 ? errno : ConnectBefore(result.descriptor_, address, Steady::now() + share);
         if (failure != 0) continue;
         Enable(result.descriptor_, IPPROTO_TCP, TCP_NODELAY);
@@ -131,7 +131,7 @@ Socket Socket::Listen(const std::string& address, int port) {
     if (found.empty()) throw Error("\"{}\" is not a numeric address", address);
     Address& local = found.front();
 
-    Socket result(socket(local.storage.ss_family, SOCK_STREAM | kSocketFlags, 0));
+    Socket result(socket(local.storage.ss_family, SOCK_STREAM | socketFlags, 0));
     if (result.descriptor_ >= 0) {
         Enable(result.descriptor_, SOL_SOCKET, SO_REUSEADDR);
         if (bind(result.descriptor_, local.Raw(), local.size) == 0 && listen(result.descriptor_, SOMAXCONN) == 0) {
@@ -142,7 +142,7 @@ Socket Socket::Listen(const std::string& address, int port) {
 }
 
 std::optional<Socket> Socket::Accept() {
-    const int accepted = accept4(descriptor_, nullptr, nullptr, kSocketFlags);
+    const int accepted = accept4(descriptor_, nullptr, nullptr, socketFlags);
     if (accepted < 0) {
         if (ShouldRetry() || errno == ECONNABORTED) return std::nullopt;
         throw Error("Cannot accept a connection: {}", std::strerror(errno));

@@ -26,9 +26,9 @@ void TcpConnect::DropConnect() {
 
 bool TcpConnect::Send(const Envelope& envelope, Packing packing) {
     const std::string payload = Pack(envelope, packing, settings.cipherKey);
-    if (payload.size() > kMaxSentPayload) {
+    if (payload.size() > maxSentPayload) {
         throw Error("Request {} is too long to send: {} bytes, of at most {}", envelope.cmd, payload.size(),
-                    kMaxSentPayload);
+                    maxSentPayload);
     }
     if (!IsWorking()) {
         LogWarning("Request {} is not sent: there is no connection", envelope.cmd);

@@ -14,8 +14,8 @@
 namespace lantern {
 namespace {
 
-constexpr std::string_view kKey = "0123456789abcdef";
-constexpr size_t kLimit = 100'000;
+constexpr std::string_view testKey = "0123456789abcdef";
+constexpr size_t sizeLimit = 100'000;
 
 TEST(QuickLz, ReadsBlocksPackedByOtherEncoders) {
     std::ifstream file(SourcePath("tests/net/fixtures/quicklz_blocks.tsv"));
@@ -23,7 +23,7 @@ TEST(QuickLz, ReadsBlocksPackedByOtherEncoders) {
     for (std::string line; std::getline(file, line);) {
         if (line.starts_with('#')) continue;
         const auto cells = Split(line, '\t');
-        EXPECT_EQ(quicklz::Decompress(FromHex(cells.at(2)), kLimit), FromHex(cells.at(1))) << cells.at(0);
+        EXPECT_EQ(quicklz::Decompress(FromHex(cells.at(2)), sizeLimit), FromHex(cells.at(1))) << cells.at(0);
         ++rows;
     }
     EXPECT_GT(rows, 0);
@@ -82,7 +82,7 @@ TEST(QuickLz, RefusesDamagedBlocks) {
          "wrong length"},
     };
     for (const auto& [block, reason] : cases)
-        EXPECT_ERROR(quicklz::Decompress(FromHex(block), kLimit), reason) << block;
+        EXPECT_ERROR(quicklz::Decompress(FromHex(block), sizeLimit), reason) << block;
     EXPECT_THROW(quicklz::Decompress(quicklz::Compress("four"), 3), LengthError);
 }
 
@@ -93,16 +93,16 @@ TEST(Cipher, AgreesWithTheOpensslCommand) {
         {"sixteen byte msg", "b4de8eda82f43da7c1d66a92cccafd0d377222e061a924c591cd9c27ea163ed4"},
     };
     for (const auto& [plain, encrypted] : cases) {
-        EXPECT_EQ(Encrypt(plain, kKey), FromHex(encrypted));
-        EXPECT_EQ(Decrypt(FromHex(encrypted), kKey), plain);
+        EXPECT_EQ(Encrypt(plain, testKey), FromHex(encrypted));
+        EXPECT_EQ(Decrypt(FromHex(encrypted), testKey), plain);
     }
 }
 
 TEST(Cipher, RefusesBadPaddingAndBadKeys) {
-    const std::string encrypted = Encrypt("hello", kKey);
+    const std::string encrypted = Encrypt("hello", testKey);
     EXPECT_ERROR(Decrypt(encrypted, "fedcba9876543210"), "bad padding");
-    EXPECT_ERROR(Decrypt(encrypted.substr(1), kKey), "bad padding");
-    EXPECT_ERROR(Decrypt("", kKey), "bad padding");
+    EXPECT_ERROR(Decrypt(encrypted.substr(1), testKey), "bad padding");
+    EXPECT_ERROR(Decrypt("", testKey), "bad padding");
     EXPECT_ERROR(Decrypt(encrypted, ""), "no cipher key");
     EXPECT_ERROR(Encrypt("hello", "short"), "16 bytes");
 }
@@ -116,12 +116,12 @@ TEST(Envelope, CompressesBeforeItEncryptsAndMarksEach) {
     const std::string body(100, 'x');
     const std::tuple<Packing, int, std::string> cases[] = {
         {{.compress = true}, 0x20000000, quicklz::Compress(body)},
-        {{.encrypt = true}, 0x40000000, Encrypt(body, kKey)},
-        {{.compress = true, .encrypt = true}, 0x60000000, Encrypt(quicklz::Compress(body), kKey)},
+        {{.encrypt = true}, 0x40000000, Encrypt(body, testKey)},
+        {{.compress = true, .encrypt = true}, 0x60000000, Encrypt(quicklz::Compress(body), testKey)},
     };
     for (const auto& [packing, mark, content] : cases) {
         protobuf::Package package;
-        ASSERT_TRUE(package.ParseFromString(Pack({7, body}, packing, kKey)));
+        ASSERT_TRUE(package.ParseFromString(Pack({7, body}, packing, testKey)));
         EXPECT_EQ(package.mark(), mark);
         EXPECT_EQ(package.content(), content);
     }

@@ -16,9 +16,9 @@ using protobuf::PBScriptResponse;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr std::string_view kKey = "0123456789abcdef";
-constexpr int kCompressed = 0x20000000;
-constexpr int kEncrypted = 0x40000000;
+constexpr std::string_view testKey = "0123456789abcdef";
+constexpr int compressedMark = 0x20000000;
+constexpr int encryptedMark = 0x40000000;
 
 Envelope Text(const std::string& text) {
     PBScriptResponse message;
@@ -107,7 +107,7 @@ TEST_F(Connection, HandlesJoinedFramesOnePerStep) {
 }
 
 TEST_F(Connection, ReceivesFarMoreThanItMaySend) {
-    const std::string text(10 * kMaxSentPayload, 'x');
+    const std::string text(10 * maxSentPayload, 'x');
     const std::string frame = TextFrame(text);
     for (size_t at = 0; at < frame.size(); at += 10'000) {
         server.SendBytes(frame.substr(at, 10'000));
@@ -118,12 +118,12 @@ TEST_F(Connection, ReceivesFarMoreThanItMaySend) {
 }
 
 TEST_F(Connection, CarriesEveryPackingBothWays) {
-    client.settings.cipherKey = kKey;
+    client.settings.cipherKey = testKey;
     const std::string text(200, 'x');
     for (const Packing packing : {Packing{false, false}, {true, false}, {false, true}, {true, true}}) {
-        server.Send(Text(text), packing, kKey);
+        server.Send(Text(text), packing, testKey);
         EXPECT_TRUE(client.Send(Text(text), packing));
-        EXPECT_EQ(server.Receive(kKey), Text(text));
+        EXPECT_EQ(server.Receive(testKey), Text(text));
     }
     ASSERT_TRUE(Await(4));
     EXPECT_THAT(texts, testing::Each(text));
@@ -131,12 +131,12 @@ TEST_F(Connection, CarriesEveryPackingBothWays) {
 
 TEST_F(Connection, LogsABadMessageAndGoesOnWithTheNext) {
     const std::tuple<std::string, std::string_view, const char*> cases[] = {
-        {Frame(""), kKey, "Malformed protobuf.Package"},
-        {Frame("\xff\xff"), kKey, "Malformed protobuf.Package"},
-        {MarkedFrame(0, "\x1a\x05"), kKey, "Malformed protobuf.PBScriptResponse"},
-        {MarkedFrame(kCompressed, FromHex("450909010000801100")), kKey, "unfilled slot"},
-        {MarkedFrame(kEncrypted, std::string(16, 'x')), kKey, "bad padding"},
-        {Frame(Pack(Text("secret"), {.encrypt = true}, kKey)), "", "no cipher key"},
+        {Frame(""), testKey, "Malformed protobuf.Package"},
+        {Frame("\xff\xff"), testKey, "Malformed protobuf.Package"},
+        {MarkedFrame(0, "\x1a\x05"), testKey, "Malformed protobuf.PBScriptResponse"},
+        {MarkedFrame(compressedMark, FromHex("450909010000801100")), testKey, "unfilled slot"},
+        {MarkedFrame(encryptedMark, std::string(16, 'x')), testKey, "bad padding"},
+        {Frame(Pack(Text("secret"), {.encrypt = true}, testKey)), "", "no cipher key"},
     };
     for (const auto& [frame, key, reason] : cases) {
         LogCapture log;
@@ -153,7 +153,7 @@ TEST_F(Connection, DropsAPeerThatAnnouncesAnImpossibleLength) {
     const std::pair<std::string, const char*> cases[] = {
         {FromHex("ffffffff"), "frame length -1"},
         {FromHex("01000001"), "frame length 16777217"},
-        {MarkedFrame(kCompressed, FromHex("470900000001000001")), "claims 16777217 bytes"},
+        {MarkedFrame(compressedMark, FromHex("470900000001000001")), "claims 16777217 bytes"},
     };
     for (const auto& [bytes, reason] : cases) {
         LogCapture log;
@@ -219,8 +219,8 @@ TEST_F(Connection, StaysOfflineWhenPutOfflineThoughThePeerCloses) {
 }
 
 TEST_F(Connection, SendsTheLongestPayloadAndRefusesOneByteMore) {
-    constexpr size_t kPackageOverhead = 6;
-    const Envelope longest{1, std::string(40955 - kPackageOverhead, 'x')};
+    constexpr size_t packageOverhead = 6;
+    const Envelope longest{1, std::string(40955 - packageOverhead, 'x')};
     EXPECT_ERROR(client.Send({1, longest.body + 'x'}), "40956 bytes");
     EXPECT_TRUE(client.Send(longest));
     EXPECT_EQ(server.Receive(), longest);

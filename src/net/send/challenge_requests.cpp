@@ -1,4 +1,5 @@
 #include "data/session.h"
+#include "model/dart.h"
 #include "net/messages/dart.pb.h"
 #include "net/messages/dungeon.pb.h"
 #include "net/messages/fairyland.pb.h"

@@ -1,5 +1,6 @@
 #include "data/session.h"
 #include "features/common/server_time.h"
+#include "model/dart.h"
 #include "net/messages/guild.pb.h"
 #include "net/messages/login.pb.h"
 #include "net/messages/player.pb.h"
@@ -59,8 +60,16 @@ TEST_F(SessionRequests, EachRequestToTheLoginServerHasItsOwnConnection) {
 TEST_F(SessionRequests, TheGameServerIsEnteredWithWhatTheLoginStored) {
     TcpConnect::Instance().settings.loginPort = 0;
     Database::OnEnterGame();
-    static_cast<LoginFields&>(*Session()) = {.account = "ann", .token = "t", .session = server.Address(), .sessionId = 1,
-                                             .port = server.Port(), .ssid = 2, .login = 3, .select = 4, .pid = 5, .game = 6};
+    static_cast<LoginFields&>(*Session()) = {.account = "ann",
+                                             .token = "t",
+                                             .session = server.Address(),
+                                             .sessionId = 1,
+                                             .port = server.Port(),
+                                             .ssid = 2,
+                                             .login = 3,
+                                             .select = 4,
+                                             .pid = 5,
+                                             .game = 6};
 
     send.SendSessionRequest();
     EXPECT_EQ(OnNewConnection<PBSessionRequest>(), R"(area: 4 account: "ann" login: 3 token: "t")");

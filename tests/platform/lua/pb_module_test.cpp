@@ -8,11 +8,11 @@
 namespace lantern {
 namespace {
 
-constexpr const char* kCamps = R"(file {
+constexpr const char* camps = R"(file {
     name: "camp.proto" package: "game"
     enum_type { name: "Camp" value { name: "SUN" number: 1 } value { name: "MOON" number: 2 } } })";
 
-constexpr const char* kHeroes = R"(file {
+constexpr const char* heroes = R"(file {
     name: "hero.proto" package: "game" dependency: "camp.proto"
     message_type {
         name: "Hero"
@@ -21,7 +21,7 @@ constexpr const char* kHeroes = R"(file {
         field { name: "powers" number: 3 label: LABEL_REPEATED type: TYPE_INT64 }
         field { name: "mate" number: 4 label: LABEL_OPTIONAL type: TYPE_MESSAGE type_name: ".game.Hero" } } })";
 
-constexpr const char* kBags = R"(file {
+constexpr const char* bags = R"(file {
     name: "bag.proto" syntax: "proto3"
     message_type {
         name: "Bag"
@@ -42,7 +42,7 @@ class PbModule : public ScriptTest {
 protected:
     PbModule() {
         // The heroes come before the file that they import.
-        for (const char* file : {kHeroes, kCamps, kBags}) EXPECT_TRUE(Load(Compiled(file)));
+        for (const char* file : {heroes, camps, bags}) EXPECT_TRUE(Load(Compiled(file)));
     }
 
     bool Load(const std::string& bytes) { return state.Eval<lua::Function>("require('pb').load").Call<bool>(bytes); }
@@ -88,7 +88,7 @@ TEST_F(PbModule, LoadsFilesAndRefusesWhatIsNoSchema) {
         {"(pb.type('Late'))", R"(".Late")"},
         {"(pb.loadfile(path .. '.missing'))", "false"},
     });
-    EXPECT_TRUE(Load(Compiled(kCamps))) << "the same file again";
+    EXPECT_TRUE(Load(Compiled(camps))) << "the same file again";
     EXPECT_FALSE(Load(Compiled("file { name: 'camp.proto' }"))) << "another file under a known name";
     EXPECT_FALSE(Load("\x0a\x05"));
 }

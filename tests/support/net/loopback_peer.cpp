@@ -12,8 +12,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Socket::Timeout kPatience = 5s;
-constexpr Socket::Timeout kQuietSpell = 10ms;
+constexpr Socket::Timeout patience = 5s;
+constexpr Socket::Timeout quietSpell = 10ms;
 
 }  // namespace
 
@@ -26,17 +26,17 @@ void LoopbackPeer::ConnectClient() {
 }
 
 void LoopbackPeer::Accept() {
-    auto accepted = listener_.WaitReadable(kPatience) ? listener_.Accept() : std::nullopt;
+    auto accepted = listener_.WaitReadable(patience) ? listener_.Accept() : std::nullopt;
     if (!accepted) throw Error("The client opened no connection");
     stream_.emplace(std::move(*accepted));
 }
 
 void LoopbackPeer::SendBytes(std::string_view bytes) {
-    Stream().GetSocket().Send(bytes, kPatience);
+    Stream().GetSocket().Send(bytes, patience);
 }
 
 void LoopbackPeer::Send(const Envelope& envelope, Packing packing, std::string_view cipherKey) {
-    Stream().Send(Pack(envelope, packing, cipherKey), kPatience);
+    Stream().Send(Pack(envelope, packing, cipherKey), patience);
 }
 
 void LoopbackPeer::Deliver(const google::protobuf::Message& message) {
@@ -59,17 +59,17 @@ void LoopbackPeer::Deliver(const google::protobuf::Message& message) {
 }
 
 Envelope LoopbackPeer::Receive(std::string_view cipherKey) {
-    const auto payload = Stream().Receive(kPatience);
+    const auto payload = Stream().Receive(patience);
     if (!payload) throw Error("The client sent no request");
     return Unpack(*payload, cipherKey);
 }
 
 bool LoopbackPeer::IsQuiet() {
-    return !Stream().Receive(kQuietSpell);
+    return !Stream().Receive(quietSpell);
 }
 
 bool LoopbackPeer::SawClose() {
-    return !Stream().Receive(kPatience) && Stream().IsClosed();
+    return !Stream().Receive(patience) && Stream().IsClosed();
 }
 
 FrameStream& LoopbackPeer::Stream() {
@@ -84,7 +84,7 @@ std::string LoopbackPeer::BodyOf(int cmd) {
 }
 
 bool PollUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         TcpConnect::Instance().Update();
