@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/json.h"
+#include "config/name_scrambler.h"
 #include "pack/table_source.h"
 #include "platform/device/files.h"
 
@@ -44,10 +45,17 @@ std::vector<PackFile> CompileTables(const fs::path& sourceFolder) {
     return files;
 }
 
+void ScrambleName(std::string& path, const fs::path& sourceFolder) {
+    const auto keys = TryReadFile(sourceFolder / "resources.pak/SourceText");
+    path = (keys ? NameScrambler(*keys) : NameScrambler()).StoredPath(path);
+}
+
 constexpr Rule rules[] = {
     {.pattern = "GUI/DataTable/*.tsv", .compile = CompileTables},
     {.pattern = "*.json", .convert = CheckJson},
     {.pattern = "*.gltf", .convert = CheckJson},
+    // Whatever lies in a folder: "resources.pak", which holds the keys, keeps its name.
+    {.pattern = "*/*", .rename = ScrambleName},
 };
 
 }  // namespace

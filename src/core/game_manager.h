@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/change_game.h"
+#include "core/game_state.h"
+#include "core/settings.h"
+#include "platform/engine/scene/sole_component.h"
+
+namespace lantern {
+
+class AudioListener;
+struct Camera;
+
+/// The main behaviour: it owns the game states and the cameras, and runs the main loop. Tasks that must outlive
+/// their starter run on it. `StartClient` (core/start_up.h) sets it going.
+class GameManager : public SoleComponent<GameManager>, public GameSettings {
+public:
+    Ref<Camera> mainCamera;
+    /// Draws the windows.
+    Ref<Camera> guiCamera;
+    Ref<AudioListener> Listener;
+
+    /// The feature scene that `SPECIALUI` shows.
+    SpecialUIs nowspecialUI = SpecialUIs::ARMYGROUPTOWER;
+    /// The tables have been asked for at least once.
+    bool FirstLoading = false;
+    /// Set by scripts that ask for the farm only to refresh its record.
+    bool GetManorhome = false;
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnFixedStep() override;
+    void OnLateStep() override;
+
+    /// Replaces the state of the same status. Until then each is a plain `GameState`.
+    void SetState(std::shared_ptr<GameState> state);
+    GameState& State(GameStatus status) const;
+    /// `PRELOAD` until start-up enters `SPLASH`.
+    std::shared_ptr<GameState> CurrentState() const { return current_; }
+    GameStatus Status() const { return current_->type; }
+
+    /// Switches at once, and answers whether the state accepted.
+    bool ChangeState(GameStatus status);
+    /// What `CHANGE`, or `LOADING`, enters when its loading is done.
+    void SetChangeStateNext(GameStatus next) { next_ = next; }
+    GameStatus NextStatus() const { return next_; }
+    /// The way into every state that has assets to load.
+    void SwitchThroughChange(GameStatus next);
+    void SwitchThroughChange(SpecialUIs scene);
+
+    // The same by number, as scripts call them.
+    bool ChangeStateUseIndex(int stateIndex);
+    void SetChangeStateNextByIndex(int index);
+    void SetChangeStateNextByIndex(int index, int scene);
+
+    /// Ends whatever goes on, drops the connection and the session, and shows the log-in windows.
+    void backToLogin();
+    void DisconnectServer();
+
+    bool IsInChangeGame() const { return IsChangeGame(); }
+    static constexpr Property isChangeGame{&GameManager::IsInChangeGame};
+    static constexpr Property CurState{&GameManager::CurrentState};
+
+private:
+    void CreateCameras();
+    void KeepConnectionUp();
+
+    std::vector<std::shared_ptr<GameState>> states_;
+    std::shared_ptr<GameState> current_;
+    GameStatus next_ = GameStatus::LOGIN;
+    int stepsSincePing_ = 0;
+};
+BOOST_DESCRIBE_STRUCT(GameManager, (Component, GameSettings),
+                      (mainCamera, guiCamera, Listener, nowspecialUI, FirstLoading, GetManorhome, isChangeGame,
+                       CurState, ChangeState, SetChangeStateNext, ChangeStateUseIndex,
+                       (void(int))SetChangeStateNextByIndex, (void(int, int))SetChangeStateNextByIndex, backToLogin,
+                       DisconnectServer))
+
+}  // namespace lantern
