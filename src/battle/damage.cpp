@@ -6,8 +6,8 @@
 #include "battle/constants.h"
 #include "battle/moments.h"
 #include "battle/strike.h"
-#include "config/rows/global.h"
 #include "config/rows/attribute.h"
+#include "config/rows/global.h"
 
 namespace lantern {
 namespace {

@@ -133,7 +133,8 @@ Targets FindTargetByKind(FightRole& caster, AtkTarget camp, AtkTargetType kind, 
         case TARGET_LINEBORDER:
         case TARGET_CROSSBORDER: return AroundReference(caster, side, kind);
 
-        case ATK_HIGH: return Lowest(side.All(), count, [](auto& role) { return -role.GetFinalValue(FightValue::ATTACK); });
+        case ATK_HIGH:
+            return Lowest(side.All(), count, [](auto& role) { return -role.GetFinalValue(FightValue::ATTACK); });
         case LIFE_HIGH: return Lowest(side.All(), count, [](auto& role) { return -role.curHP; });
         case LIFE_LOW: return Lowest(side.All(), count, [](auto& role) { return role.curHP; });
         case LIFE_HIGHPER: return Lowest(side.All(), count, [](auto& role) { return -role.HpShare(); });
