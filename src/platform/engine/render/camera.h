@@ -41,7 +41,7 @@ struct Camera : Component, Lens {
 
     void OnEnable() override;
 
-    bool Sees(int layer) const { return (static_cast<unsigned>(cullingMask) >> layer & 1U) != 0; }
+    bool Sees(int layer) const { return HasLayer(cullingMask, layer); }
     /// That of its target, or of the screen.
     Vec2 PixelSize() const;
     float Aspect() const { return PixelSize().x / PixelSize().y; }

@@ -76,6 +76,10 @@ void Image::Paste(int x, int y, const Image& patch) {
     }
 }
 
+void Image::MakeOpaque() {
+    for (size_t alpha = channels - 1; alpha < bytes_.size(); alpha += channels) Bytes()[alpha] = UINT8_MAX;
+}
+
 Image Image::UpsideDown() const {
     Image flipped(width_, height_);
     for (int row = 0; row < height_; ++row) {

@@ -27,6 +27,7 @@ public:
     void Set(int x, int y, Color color);
     /// Copies `patch` in, with its top left corner at (x, y).
     void Paste(int x, int y, const Image& patch);
+    void MakeOpaque();
 
     Image UpsideDown() const;
     std::string ToPng() const;

@@ -6,6 +6,11 @@ namespace lantern {
 
 class SceneObject;
 
+/// Whether a mask has the bit of a layer from 0 to 31.
+inline bool HasLayer(int mask, int layer) {
+    return (mask >> layer & 1) != 0;
+}
+
 /// What a camera or a projector takes in, looking along its object's forward axis.
 struct Lens {
     bool orthographic = false;

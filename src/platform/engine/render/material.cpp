@@ -56,9 +56,8 @@ bool Material::Has(std::string_view property) const {
 }
 
 Vec4 Material::GetVector(std::string_view property) const {
-    if (const auto found = values_.find(property); found != values_.end()) return found->second;
-    const ShaderValue* preset = shader_->values.Find(std::string(property));
-    return preset ? preset->vector : Vec4(0);
+    const auto found = values_.find(property);
+    return found != values_.end() ? found->second : shader_->DefaultOf(property);
 }
 
 void Material::SetVector(std::string_view property, Vec4 value) {

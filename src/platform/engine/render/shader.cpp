@@ -73,6 +73,11 @@ std::shared_ptr<const Shader> Shader::Named(std::string_view name) {
     throw Error("there is no shader \"{}\"", name);
 }
 
+Vec4 Shader::DefaultOf(std::string_view property) const {
+    const ShaderValue* preset = values.Find(std::string(property));
+    return preset ? preset->vector : Vec4(0);
+}
+
 std::vector<std::string> Shader::BuiltInNames() {
     std::vector<std::string> names;
     for (const auto& [name, definition] : ShaderLibrary::Instance().catalogue.Members()) names.push_back(name);

@@ -15,7 +15,7 @@ class Json;
 /// Lower queues are drawn first.
 namespace RenderQueue {
 inline constexpr int opaque = 2000;
-/// Queues above this one are drawn after the sky and the projectors, from far to near.
+/// Queues above this one are drawn after the projectors, from far to near.
 inline constexpr int lastOpaque = 2500;
 inline constexpr int transparent = 3000;
 }  // namespace RenderQueue
@@ -61,6 +61,9 @@ struct Shader {
     /// In files a shader goes by its name.
     static std::shared_ptr<const Shader> Load(Archive&, const std::string& name) { return Named(name); }
     static std::vector<std::string> BuiltInNames();
+
+    /// Zero for a property that it does not offer.
+    Vec4 DefaultOf(std::string_view property) const;
 
     std::string name;
     std::string code;

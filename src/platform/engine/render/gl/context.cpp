@@ -1,0 +1,58 @@
+#include "platform/engine/render/gl/context.h"
+
+#include <SDL.h>
+
+#include "base/error.h"
+
+namespace lantern::gl {
+namespace {
+
+constexpr int narrowestWindow = 320;
+constexpr int lowestWindow = 180;
+
+[[noreturn]] void FailToDraw() {
+    throw Error("The game cannot draw: it needs a display and a graphics driver with OpenGL ES 3 ({})", SDL_GetError());
+}
+
+}  // namespace
+
+Context::Video::Video(bool headless) {
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) FailToDraw();
+}
+
+Context::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Context::Context(const DisplayOptions& options)
+    : video_(options.headless), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    // Frames are drawn into a texture; the window only gets a copy.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, flags));
+    if (!window_) FailToDraw();
+    if (!options.headless) SDL_SetWindowMinimumSize(window_.get(), narrowestWindow, lowestWindow);
+    context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) FailToDraw();
+}
+
+glm::ivec2 Context::WindowSize() const {
+    glm::ivec2 size{};
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
+void Context::Present() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+}  // namespace lantern::gl
