@@ -29,6 +29,8 @@ public:
     bool FirstLoading = false;
     /// Set by scripts that ask for the farm only to refresh its record.
     bool GetManorhome = false;
+    /// Set by scripts when the player leaves a simulated battle; the next end check clears it and ends the battle.
+    bool quitFight = false;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -74,8 +76,8 @@ private:
     int stepsSincePing_ = 0;
 };
 BOOST_DESCRIBE_STRUCT(GameManager, (Component, GameSettings),
-                      (mainCamera, guiCamera, Listener, nowspecialUI, FirstLoading, GetManorhome, isChangeGame,
-                       CurState, ChangeState, SetChangeStateNext, ChangeStateUseIndex,
+                      (mainCamera, guiCamera, Listener, nowspecialUI, FirstLoading, GetManorhome, quitFight,
+                       isChangeGame, CurState, ChangeState, SetChangeStateNext, ChangeStateUseIndex,
                        (void(int))SetChangeStateNextByIndex, (void(int, int))SetChangeStateNextByIndex, backToLogin,
                        DisconnectServer))
 

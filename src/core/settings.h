@@ -4,11 +4,12 @@
 #include <string>
 
 #include "base/describe.h"
+#include "battle/setup/test_battle.h"
 
 namespace lantern {
 
 /// The settings that the game and its scripts read, as fields of `GameManager`.
-struct GameSettings {
+struct GameSettings : TestBattleSettings {
     /// The login server: host, colon and port.
     std::string LoginUrl = "127.0.0.1:9801";
     /// The version of the application package.
@@ -26,7 +27,7 @@ struct GameSettings {
     bool ShowErrorData = false;
     bool debugLog = false;
 };
-BOOST_DESCRIBE_STRUCT(GameSettings, (),
+BOOST_DESCRIBE_STRUCT(GameSettings, (TestBattleSettings),
                       (LoginUrl, version, platformType, defaultHeroID, defaultHeroResourceName, defaultHeroAtmID,
                        WaitingReplaceHeroTimer, ShowFightData, ShowErrorData, debugLog))
 

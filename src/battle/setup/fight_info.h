@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+#include "base/describe.h"
+#include "base/list.h"
 #include "battle/fight_type.h"
-#include "model/record.h"
 
 namespace lantern {
 
-/// The facts of the current battle that its window and the end-fight request need.
+struct RecordAttack;
+
+/// The facts of the current battle that its window and the end-fight request need, and the one bridge between the
+/// battle and the script of that window, "FightUI".
 struct FightInfo {
     int fightTypeIndex = 0;
     FightType fightTypeEnum = FightType::NONE;
@@ -14,12 +21,47 @@ struct FightInfo {
     int turnCount = 0;        ///< the round at the last end check
     int failCount = 0;        ///< the player's dead roles at the last end check
     int curFightTurnMax = 1;  ///< the number of waves
-    int MineTeamCount = 0;
-    int EnemyTeamCount = 0;  ///< the teams still to fight
-    // TODO(battle window): FightInfo.fightWindow, and the operations between the battle and that window
+    int mineteamCount = 0;    ///< the teams still to fight
+    int enemyteamCount = 0;
+    // TODO(windows): FightInfo.fightWindow
+
+    void SetTurnMax(int value) { curFightTurnMax = value; }
+    int GetTrunMax(int /*ignored*/) const { return curFightTurnMax; }
+    void SetMineAndEnemyCount(int mine, int enemy);
+    /// The round limit that the player is shown. It makes a `fightTypeIndex` that is not set 1.
+    int GetRoundMax();
+
+    // What the window asks of the battle
+
+    /// The own team skills of the wave on show.
+    List<int> GetAtkFormation() const;
+    /// The player has tapped a team skill.
+    void AddUseFormation(int skillId);
+    /// Whether the own team skills are cast unasked; never so in the change-game mode.
+    void SetAutoState(bool state);
+    void SetExitFight();
+    // TODO(presenter): SetGamePause(state) is FightRenderer.SetFightStatePause(state)
+    // TODO(presenter): JumpFight() is FightRenderer.JumpFight()
+
+    // What the battle tells the window. Each calls the script function of its name, if the window is open.
+
+    void ShowFaZhenSkill();
+    /// Passes on a cooldown entry if it is about the own formation role.
+    void UpdateGoldSkillInfo(const std::shared_ptr<RecordAttack>& entry);
+    /// Lowers the cooldown of every team skill.
+    void UpdateAllGoldSkillInfoSubTime(int rounds);
+    /// Also shows the opening energy.
+    void ResetGoldSkillInfo();
+    /// Shows the team's energy.
+    void SetTeamRange(int64_t value);
+    void SetRoundNum(int64_t value);
+    void SetTurnNum(int value);
+    void ShowTurnNum();
+    void InitFumoTeamInfo();
+    void ShowFumoTeamInfo();
 };
 BOOST_DESCRIBE_STRUCT(FightInfo, (),
                       (fightTypeIndex, fightTypeEnum, isWin, winState, turnCount, failCount, curFightTurnMax,
-                       MineTeamCount, EnemyTeamCount))
+                       mineteamCount, enemyteamCount))
 
 }  // namespace lantern
