@@ -1,6 +1,7 @@
 #include "data/tables.h"
 
 #include "bindings/table_rows.h"
+#include "data/items.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {
@@ -92,6 +93,7 @@ SCRIPT_BINDINGS(Tables) {
         .Op("AddTable", [](const ScriptTable& table) { Database::AddTable(table.Base()); })
         .Op("LoadTable", &Database::LoadTable)
         .Op("GetTable", &GetTable)
+        .Op("GetTable", [](int itemID) { return GetTable(Database::GetTable(itemID).Name()); })
         .Op("GetTableNew", &GetTableNew)
         .Op("GetTableByID", &GetTableByID);
 }

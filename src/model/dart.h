@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ref.h"
 #include "model/record.h"
 
 namespace protobuf {
@@ -10,6 +11,8 @@ class PBDartInfo;
 }  // namespace protobuf
 
 namespace lantern {
+
+class SceneObject;
 
 /// The escort.
 struct DartHomeInfo {
@@ -26,13 +29,14 @@ struct DartHomeInfo {
     Held<protobuf::PBDartBless> bless;
     bool jipinFlag = false;  ///< the top grade was asked for
     bool OrFlag = false;     ///< an escort has just started
-    // TODO(escort): DartHomeInfo.gameobj and SetGameobj(obj), the vehicle tapped last
+    Ref<SceneObject> gameobj;  ///< the vehicle tapped last
 
     void SetDartHomeInfo(const protobuf::PBDartHomeResponse& answer);
     void SetFlag(bool flag) { jipinFlag = flag; }
     void SetOrFlag(bool flag) { OrFlag = flag; }
+    void SetGameobj(const Ref<SceneObject>& obj) { gameobj = obj; }
 };
 BOOST_DESCRIBE_STRUCT(DartHomeInfo, (),
-                      (last, rob, inspire, free, dart, bnum, cdtime, arrive, hinfo, info, bless, jipinFlag, OrFlag))
+                      (last, rob, inspire, free, dart, bnum, cdtime, arrive, hinfo, info, bless, jipinFlag, OrFlag, gameobj))
 
 }  // namespace lantern

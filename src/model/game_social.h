@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ref.h"
 #include "model/record.h"
 
 namespace protobuf {
@@ -11,6 +12,7 @@ class PBPlayerProfile;
 
 namespace lantern {
 
+class SceneObject;
 struct AllRankingListInfo;
 struct ArmygroupTowerInfo;
 struct FriendInfo;
@@ -38,14 +40,13 @@ struct GuildFields {
     int canJoin = 0;
     Held<ArmygroupTowerInfo> armygrouptowerinfo;
     Held<PengLaiInfo> pengLaiInfo;
-    // TODO(fortress): GameData.fort, the scene object of the fortress map
+    Ref<SceneObject> fort;  ///< the fortress map
     List<int> fortPos = List<int>::Filled(fortCount);
     bool FortGuildType = true;
 };
 BOOST_DESCRIBE_STRUCT(GuildFields, (),
                       (guildInfo, myguildInfo, myGuildMissionInfo, guildlog, guildlogtime, GuildMemberListType,
-                       curShowGuildState, backguildUI, theGuildPkState, canJoin, armygrouptowerinfo, pengLaiInfo,
-                       fortPos, FortGuildType))
+                       curShowGuildState, backguildUI, theGuildPkState, canJoin, armygrouptowerinfo, pengLaiInfo, fort, fortPos, FortGuildType))
 
 /// Other players: friends, chat, the city and the farms.
 struct SocialFields {

@@ -18,7 +18,7 @@ BOOST_DESCRIBE_STRUCT(Fieldinfo, (), (level, crop))
 
 /// One farm: the player's own or the one visited.
 struct ManorInfo {
-    int friend_ = 0;  ///< the owner's pid
+    int friend_ = 0;  ///< the owner's pid; `friend` to scripts
     int theme = 0;
     List<int> themes;
     Held<protobuf::PBManorWish> wish;
@@ -36,7 +36,7 @@ struct ManorInfo {
     // TODO(farm): the other setters of ManorInfo, and the operations that the farm windows call
 };
 BOOST_DESCRIBE_STRUCT(ManorInfo, (),
-                      (friend_, theme, themes, wish, wuguend, fields, skills, name, shows, nextTime, iswish,
+                      (theme, themes, wish, wuguend, fields, skills, name, shows, nextTime, iswish,
                        friendListInfo, updatestate))
 
 }  // namespace lantern
