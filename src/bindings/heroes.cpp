@@ -39,8 +39,13 @@ void BindSums(lua::State& state) {
 
 void BindHero(lua::State& state) {
     lua::Class<HeroFateInfo>(state, "HeroFateInfo")
-        .Static("New", [](Held<const ConfigFate> row, bool active) { return Hold(HeroFateInfo{row, 0, active}); })
-        .Static("New", [](Held<const ConfigFate> row, int fateid, bool active) { return Hold(HeroFateInfo{row, fateid, active}); });
+        .Static("New",
+                [](Held<const ConfigFate> row, bool active) {
+                    return Hold(HeroFateInfo{row, 0, active});
+                })
+        .Static("New", [](Held<const ConfigFate> row, int fateid, bool active) {
+            return Hold(HeroFateInfo{row, fateid, active});
+        });
 
     lua::Class<HeroInfo>(state, "HeroInfo")
         .New<int, Held<const ConfigHero>>()
@@ -57,7 +62,8 @@ void BindHero(lua::State& state) {
         .Method("GetskillSpellAdd", [](const HeroInfo& hero) { return hero.skillSpellAdd; })
         .Method("SetupHeroSkill", &HeroInfo::SetupHeroSkill)
         .Method("AddHeroSkill", &HeroInfo::AddHeroSkill)
-        .Method("AddheroSkillNext", [](const HeroInfo&, TypedAttrVals& tya, const ConfigHeroSkill& chs) { HeroInfo::AddheroSkillNext(tya, chs); })
+        .Method("AddheroSkillNext", [](const HeroInfo&, TypedAttrVals& tya,
+                                       const ConfigHeroSkill& chs) { HeroInfo::AddheroSkillNext(tya, chs); })
         .Method("GetHeroSkill", &HeroInfo::GetHeroSkill)
         .Method("GetHeroSkillList", lua::AsTable(&HeroInfo::GetHeroSkill))
         .Method("GetHeroSkillNext", lua::AsTable(&HeroInfo::GetHeroSkillNext))
@@ -73,7 +79,10 @@ void BindHero(lua::State& state) {
         .Method("HeroFlyUp", &HeroInfo::HeroFlyUp)
         .Method("GetHeroAttrs", lua::AsDict(&HeroInfo::GetHeroAttrs))
         .Method("GetFairPvpHeroAttrs", lua::AsDict(&HeroInfo::GetFairPvpHeroAttrs))
-        .Method("GetHeroFlyAttrs", [](const HeroInfo&, int heroFlyid, int heroType) { return lua::ToTable(HeroInfo::GetHeroFlyAttrs(heroFlyid, heroType)); })
+        .Method("GetHeroFlyAttrs",
+                [](const HeroInfo&, int heroFlyid, int heroType) {
+                    return lua::ToTable(HeroInfo::GetHeroFlyAttrs(heroFlyid, heroType));
+                })
         .Method("GetPercentattrs", [](const HeroInfo& hero) { return lua::ToDict(hero.percentattrs); })
         .Method("SaveAttrCount", &HeroInfo::SaveAttrCount);
 }

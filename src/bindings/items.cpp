@@ -5,7 +5,9 @@
 namespace lantern {
 
 SCRIPT_BINDINGS(Items) {
-    lua::Facade(state, "Database").Op("GetItemName", &Database::GetItemName).Op("GetItemCount", &Database::GetItemCount);
+    lua::Facade(state, "Database")
+        .Op("GetItemName", &Database::GetItemName)
+        .Op("GetItemCount", &Database::GetItemCount);
 }
 
 }  // namespace lantern

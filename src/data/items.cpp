@@ -8,6 +8,7 @@
 #include "config/rows/jewel.h"
 #include "config/rows/player.h"
 #include "config/rows/rune.h"
+#include "core/game_manager.h"
 #include "data/session.h"
 #include "data/tables.h"
 #include "model/bag_info.h"
@@ -95,7 +96,7 @@ int GetItemCount(int itemID) {
         const auto hero = Session()->bagInfo->GetHeroInfo(HeroOfChip(itemID));
         return hero ? hero->heroChipCount : 0;
     }
-    // TODO(settings): LogUnknown(itemID) while GameManager.ShowErrorData is set
+    if (const auto* manager = GameManager::Existing(); manager && manager->ShowErrorData) LogUnknown(itemID);
     return 0;
 }
 

@@ -27,8 +27,8 @@ struct DartHomeInfo {
     Held<protobuf::PBDartHelpInfo> hinfo;
     HeldList<protobuf::PBDartInfo> info;  ///< the vehicles on the route
     Held<protobuf::PBDartBless> bless;
-    bool jipinFlag = false;  ///< the top grade was asked for
-    bool OrFlag = false;     ///< an escort has just started
+    bool jipinFlag = false;    ///< the top grade was asked for
+    bool OrFlag = false;       ///< an escort has just started
     Ref<SceneObject> gameobj;  ///< the vehicle tapped last
 
     void SetDartHomeInfo(const protobuf::PBDartHomeResponse& answer);
@@ -37,6 +37,7 @@ struct DartHomeInfo {
     void SetGameobj(const Ref<SceneObject>& obj) { gameobj = obj; }
 };
 BOOST_DESCRIBE_STRUCT(DartHomeInfo, (),
-                      (last, rob, inspire, free, dart, bnum, cdtime, arrive, hinfo, info, bless, jipinFlag, OrFlag, gameobj))
+                      (last, rob, inspire, free, dart, bnum, cdtime, arrive, hinfo, info, bless, jipinFlag, OrFlag,
+                       gameobj))
 
 }  // namespace lantern

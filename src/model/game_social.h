@@ -46,7 +46,8 @@ struct GuildFields {
 };
 BOOST_DESCRIBE_STRUCT(GuildFields, (),
                       (guildInfo, myguildInfo, myGuildMissionInfo, guildlog, guildlogtime, GuildMemberListType,
-                       curShowGuildState, backguildUI, theGuildPkState, canJoin, armygrouptowerinfo, pengLaiInfo, fort, fortPos, FortGuildType))
+                       curShowGuildState, backguildUI, theGuildPkState, canJoin, armygrouptowerinfo, pengLaiInfo, fort,
+                       fortPos, FortGuildType))
 
 /// Other players: friends, chat, the city and the farms.
 struct SocialFields {

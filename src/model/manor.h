@@ -36,7 +36,7 @@ struct ManorInfo {
     // TODO(farm): the other setters of ManorInfo, and the operations that the farm windows call
 };
 BOOST_DESCRIBE_STRUCT(ManorInfo, (),
-                      (theme, themes, wish, wuguend, fields, skills, name, shows, nextTime, iswish,
-                       friendListInfo, updatestate))
+                      (theme, themes, wish, wuguend, fields, skills, name, shows, nextTime, iswish, friendListInfo,
+                       updatestate))
 
 }  // namespace lantern

@@ -104,7 +104,10 @@ BOOST_DESCRIBE_STRUCT(PlayerInfo, (),
 
 /// The timer that regenerates a kind of point.
 struct PointInfo {
-    int type = 0;  ///< 0 stamina, 1 energy
+    static constexpr int stamina = 0;
+    static constexpr int energy = 1;
+
+    int type = stamina;
     int64_t nextTime = 0;
     int64_t interval = 0;
 };

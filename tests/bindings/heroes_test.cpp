@@ -8,7 +8,9 @@ namespace {
 
 class HeroScripts : public ScriptWorldTest {
 protected:
-    HeroScripts() { state.Run("function items(list) local t = {} for _, v in pairs(list) do t[#t + 1] = v end return t end"); }
+    HeroScripts() {
+        state.Run("function items(list) local t = {} for _, v in pairs(list) do t[#t + 1] = v end return t end");
+    }
 };
 
 TEST_F(HeroScripts, GetAHerosFiguresAsTables) {
@@ -49,13 +51,14 @@ TEST_F(HeroScripts, ListHeroesByCamp) {
 }
 
 TEST_F(HeroScripts, OrderHeroesByWhatCanBeDoneWithThem) {
-    ExpectValues({{"{Database.SortHeroList(20001, 20102), Database.SortHeroList(20001, 20001)}", "{-1, 1}"},
-                  {"Database.SortHeroList(20102, 20102)", "0"},
-                  {"Database.SortHeroList(20101, 20102)", "-1"},  // can awaken, against a higher quality
-                  {"Database.SortHeroList(20103, 20104)", "-1"},  // has the chips, against a higher quality
-                  {"Database.SortHeroList(20102, 20103)", "-1"},  // chips count only when the first is not owned
-                  {"items(Database.GetBagHeroInfoQuilty({20103, 20104, 20101, 20102}))", "{20104, 20102, 20101, 20103}"},
-                  {"Database.SortheroInfoTable({20103, 20101.7, 20001, 20102})", "{20102, 20001, 20101, 20103}"}});
+    ExpectValues(
+        {{"{Database.SortHeroList(20001, 20102), Database.SortHeroList(20001, 20001)}", "{-1, 1}"},
+         {"Database.SortHeroList(20102, 20102)", "0"},
+         {"Database.SortHeroList(20101, 20102)", "-1"},  // can awaken, against a higher quality
+         {"Database.SortHeroList(20103, 20104)", "-1"},  // has the chips, against a higher quality
+         {"Database.SortHeroList(20102, 20103)", "-1"},  // chips count only when the first is not owned
+         {"items(Database.GetBagHeroInfoQuilty({20103, 20104, 20101, 20102}))", "{20104, 20102, 20101, 20103}"},
+         {"Database.SortheroInfoTable({20103, 20101.7, 20001, 20102})", "{20102, 20001, 20101, 20103}"}});
 
     session->bagInfo->SetHeroChipInfo(world::mage, 10);
     ExpectValues({{"Database.SortHeroList(20101, 20102)", "1"}});  // a star goes before an awakening
@@ -64,11 +67,13 @@ TEST_F(HeroScripts, OrderHeroesByWhatCanBeDoneWithThem) {
 }
 
 TEST_F(HeroScripts, FindWhatTheTeamsWear) {
-    session->teamListInfo[1]->list = {FromText<protobuf::PBPositionInfo>("hid: 20102 equips: [0, 2] jewels: [12, 0, 11]")};
+    session->teamListInfo[1]->list = {
+        FromText<protobuf::PBPositionInfo>("hid: 20102 equips: [0, 2] jewels: [12, 0, 11]")};
     ExpectValues({{"Database.GetTeamInfo(0).spells[0]", "1"},
                   {"Database.IsTeamhero(20101).hid", "20101"},
                   {"Database.IsTeamhero(20102)", "nil"},
-                  {"{Database.GetTeamJewel(11).hid, Database.GetTeamRune(21).hid, Database.GetTeamEquip(1).hid}", "{20001, 20001, 20001}"},
+                  {"{Database.GetTeamJewel(11).hid, Database.GetTeamRune(21).hid, Database.GetTeamEquip(1).hid}",
+                   "{20001, 20001, 20001}"},
                   {"Database.GetTeamJewel(12)", "nil"},
                   {"{Database.CheckTeamEquip(2), Database.IsTeampet(60001)}", "{false, true}"},
                   {"Database.GetPlayerJewelinfo(30001).uid", "11"},

@@ -63,7 +63,8 @@ TEST_F(SessionScripts, GetAnErrorForARecordThatTheyCleared) {
 }
 
 TEST_F(SessionScripts, GetRankingsAsPlainTables) {
-    session->allRankingListinfo->allRankListDic.Set(1, RankingListInfo::From(*FromText<PBCommonRankResponse>("today {pid: 8} today {pid: 3}")));
+    session->allRankingListinfo->allRankListDic.Set(
+        1, RankingListInfo::From(*FromText<PBCommonRankResponse>("today {pid: 8} today {pid: 3}")));
     session->Worldbossinfo->ranks = {FromText<PBWBRankInfo>("hurt: 9"), FromText<PBWBRankInfo>("hurt: 4")};
     session->Worldbossinfo->SetranksInfoDic();
     ExpectValues({{"Database.game.allRankingListinfo.allRankListDic[1].todayinfo[2].pid", "3"},
@@ -88,7 +89,8 @@ TEST_F(SessionScripts, AskAboutItemsByTheRangeOfTheirId) {
 
     session->myguildInfo->info = Hold(GuildInfo{.attrs = {5, 6}});
     LogCapture log;
-    ExpectValues({{"Database.GetItemCount(602)", "6"}, {"Database.GetItemName(50001) .. Database.GetItemName(-3)", R"("")"}});
+    ExpectValues(
+        {{"Database.GetItemCount(602)", "6"}, {"Database.GetItemName(50001) .. Database.GetItemName(-3)", R"("")"}});
     EXPECT_THAT(log.errors, testing::ElementsAre("物品id 50001错误！", "物品id -3错误！"));
     ExpectScriptErrors({{"Database.GetTable(71000)", "no table"},
                         {"Database.GetItemCount(603)", "GetItemCount"},

@@ -69,9 +69,11 @@ TEST_F(GameDataTest, AreasFrom9901OnHideTheOthers) {
 
 TEST_F(GameDataTest, ADungeonListAddsToTheProgress) {
     const auto& player = *session->player;
-    session->SetDungeonInfo(*FromText<PBDungeonsResponse>("type: 1 list {bid: 201 cid: 2} list {bid: 103 star: 1 cid: 1} starRewards: '1-2'"));
+    session->SetDungeonInfo(*FromText<PBDungeonsResponse>(
+        "type: 1 list {bid: 201 cid: 2} list {bid: 103 star: 1 cid: 1} starRewards: '1-2'"));
     EXPECT_THAT(session->dungeonInfo->DungeonInfoDic.Keys(), ElementsAre(101, 102, 201, 103));
-    EXPECT_EQ(std::tie(player.CurDungeonID, player.CurChapterID, player.MaxDungeonID, player.MaxChapterID), std::tuple(201, 2, 203, 2));
+    EXPECT_EQ(std::tie(player.CurDungeonID, player.CurChapterID, player.MaxDungeonID, player.MaxChapterID),
+              std::tuple(201, 2, 203, 2));
     for (const auto& [id, over] : {std::pair{0, true}, {103, true}, {201, false}, {202, false}}) {
         EXPECT_EQ(session->CheckDunOver(id), over) << id;
     }
@@ -80,7 +82,8 @@ TEST_F(GameDataTest, ADungeonListAddsToTheProgress) {
     EXPECT_THAT(session->dungeonInfo->starRewardList, ElementsAre("1-2"));
     EXPECT_EQ(player.CurDungeonID, 1);
 
-    EXPECT_ERROR(session->SetEliteDungeonInfo(*FromText<PBDungeonsResponse>("type: 27 list {bid: 7 star: 1 cid: 3}")), "ConfigEliteChapter");
+    EXPECT_ERROR(session->SetEliteDungeonInfo(*FromText<PBDungeonsResponse>("type: 27 list {bid: 7 star: 1 cid: 3}")),
+                 "ConfigEliteChapter");
     EXPECT_TRUE(session->CheckEliteDunOver(7)) << "what was stored before the error stays";
     EXPECT_EQ(player.CurEliteChapterID, 3);
 }
@@ -114,7 +117,8 @@ TEST_F(GameDataTest, AWinIsRatedCountedAndOpensItsBoxOnlyAtOnce) {
     session->CurrentFightEliteDungeonID = 5;
     session->CurrentFightEliteChapterID = 1;
     session->SaveEliteFightInfo();
-    EXPECT_THAT(session->eliteDungeonInfo->starRewardList, ElementsAre("1_5")) << "an unrated dungeon gives three stars";
+    EXPECT_THAT(session->eliteDungeonInfo->starRewardList, ElementsAre("1_5"))
+        << "an unrated dungeon gives three stars";
     EXPECT_EQ(session->player->CurEliteDungeonID, 5);
 }
 
@@ -124,7 +128,8 @@ TEST_F(GameDataTest, EachFriendListKeepsItsOwnFields) {
             "type: {} data: 4 list {{pid: 1}} list {{pid: 2 teamfloor: 8 lastLogin: 9 rewards {{key: 1}}}}", type)));
     }
     const auto kept = [](const FriendListInfo& friends) {
-        return std::tuple(friends.type, friends.data, friends.list.Count(), friends.list[1]->teamfloor, friends.list[1]->lastLogin);
+        return std::tuple(friends.type, friends.data, friends.list.Count(), friends.list[1]->teamfloor,
+                          friends.list[1]->lastLogin);
     };
     EXPECT_EQ(kept(*session->localFriendListInfo), std::tuple(0, 4, 2, 8, 9));
     EXPECT_EQ(kept(*session->otherFriendListInfo), std::tuple(5, 4, 2, 8, 0));
@@ -140,7 +145,8 @@ TEST_F(GameDataTest, KeepsTheLatestTenInvitations) {
 
 TEST_F(GameDataTest, TellsHowFarThePlayerHasCome) {
     session->allTaskInfo->normalTaskInfo.Set(10, Hold(TaskInfo{.tid = 10, .state = 1}));
-    for (const auto& [task, state, done] : {std::tuple{0, 9, true}, {9, 9, true}, {10, 1, true}, {10, 2, false}, {11, 0, false}}) {
+    for (const auto& [task, state, done] :
+         {std::tuple{0, 9, true}, {9, 9, true}, {10, 1, true}, {10, 2, false}, {11, 0, false}}) {
         EXPECT_EQ(session->CheckTask(task, state), done) << task << " " << state;
     }
 

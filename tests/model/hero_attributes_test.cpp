@@ -30,7 +30,8 @@ protected:
     void AddEverySource() {
         PutRows<ConfigHeroFlyUp>({{.id = 1001, .group = 1, .skill = 3},
                                   {.id = 1007, .group = 1, .hp = 300, .atk = 30, .pdef = 10, .mdef = 20, .skill = 4}});
-        PutRows<ConfigHeroFlyUpSkill>({{.id = 3, .addValue = {{101, 500}, {0, 99}}}, {.id = 4, .addValue = {{206, 8}}}});
+        PutRows<ConfigHeroFlyUpSkill>(
+            {{.id = 3, .addValue = {{101, 500}, {0, 99}}}, {.id = 4, .addValue = {{206, 8}}}});
         PutRow(ConfigPKAttr{.id = 302, .dmgInc = 300, .dmgDown = 200});
         session->heroId = world::lead;
 
@@ -40,18 +41,22 @@ protected:
                                     {.id = 4, .level = 9, .position = 2, .addPercent = 900}});
         PutRows<ConfigEquipResonate>({{.id = 1, .level = 1, .hp = 9000},
                                       {.id = 2, .level = 2, .atk = 300, .hp = 100, .pdef = 200, .mdef = 400},
-                                      {.id = 3, .level = 2, .hp = 9000}, {.id = 4, .level = 3, .hp = 9000}});
+                                      {.id = 3, .level = 2, .hp = 9000},
+                                      {.id = 4, .level = 3, .hp = 9000}});
 
-        session->heroSkillList = {FromText<PBHeroSkill>("info {key: 4 value: 900}"), FromText<PBHeroSkill>("info {key: 4 value: 9}")};
+        session->heroSkillList = {FromText<PBHeroSkill>("info {key: 4 value: 900}"),
+                                  FromText<PBHeroSkill>("info {key: 4 value: 9}")};
         session->herospecialSkillList = {FromText<PBSpecialSkill>("id: 4 info {key: 5 value: 1}"),
                                          FromText<PBSpecialSkill>("id: 5 info {key: 5 value: 6}"),
                                          FromText<PBSpecialSkill>("id: 8 info {key: 5 value: 900}")};
 
         PutRows<ConfigFashion>({{.id = 1, .forever = {{103, 200}}, .limit = {{103, 9000}}},
                                 {.id = 2, .forever = {{104, 9000}}, .limit = {{104, 1000}}}});
-        session->player->fashions = {FromText<IntLongEntry>("key: 1"), FromText<IntLongEntry>(fmt::format("key: 2 value: {}", world::now))};
+        session->player->fashions = {FromText<IntLongEntry>("key: 1"),
+                                     FromText<IntLongEntry>(fmt::format("key: 2 value: {}", world::now))};
 
-        PutRows<ConfigTitle>({{.id = 1, .attrType = 1, .attr = {{211, 100}}}, {.id = 2, .attrType = 2, .attr = {{212, 200}}},
+        PutRows<ConfigTitle>({{.id = 1, .attrType = 1, .attr = {{211, 100}}},
+                              {.id = 2, .attrType = 2, .attr = {{212, 200}}},
                               {.id = 3, .attrType = 2, .attr = {{212, 9000}}}});
         session->TittleForever = {1};
         session->TittleLimit = {FromText<PBTitleLimit>(fmt::format("tid: 2 time: {}", world::now)),
@@ -73,8 +78,8 @@ protected:
 TEST_F(HeroAttributes, ATeamHeroTakesInEverySource) {
     AddEverySource();
     // Base, times the percentages, plus the constants:
-    //   hit points  (2887 own + 105 gem + 60 fate + 30 spells + 6 stages) x 1.16 + 40 star + 120 sword + 55 jewel + 141 pet
-    //   attack      (528 own + 110 gem + 3 spells + 6 stages) x 1.10 + 15 star + 36 sword + 11 jewel + 20 pet
+    //   hit points  (2887 own + 105 gem + 60 fate + 30 spells + 6 stages) x 1.16 + 40 star + 120 sword + 55 jewel + 141
+    //   pet attack      (528 own + 110 gem + 3 spells + 6 stages) x 1.10 + 15 star + 36 sword + 11 jewel + 20 pet
     //   physical    (110 own + 9 learned + 6 spells + 6 stages) x 1.12 + 24 sword + 8 jewel + 5 pet + 8 fly-up
     //   magic       (100 own + 13 special + 9 spells + 6 stages) x 1.04 + 12 sword + 3 pet + 8 fly-up
     const auto expected = ElementsAre(Pair(1, 3938), Pair(3, 793), Pair(4, 191), Pair(5, 156), Pair(7, 17), Pair(8, 4),
@@ -83,7 +88,8 @@ TEST_F(HeroAttributes, ATeamHeroTakesInEverySource) {
                                       Pair(18, 0), Pair(20, 0), Pair(22, 0), Pair(24, 0));
     EXPECT_THAT(lead->GetHeroAttrs(11, 2, 2, 1007), expected);
     EXPECT_THAT(lead->GetHeroAttrs(11, 2, 2, 1007), expected) << "nothing is carried over";
-    EXPECT_THAT(lead->percentattrs, ElementsAre(Pair(101, 1600), Pair(103, 1000), Pair(104, 1200), Pair(105, 400), Pair(106, 0)));
+    EXPECT_THAT(lead->percentattrs,
+                ElementsAre(Pair(101, 1600), Pair(103, 1000), Pair(104, 1200), Pair(105, 400), Pair(106, 0)));
 }
 
 TEST_F(HeroAttributes, FairFightsCountNothingOwnedAndTakeTheOtherConstants) {
@@ -116,7 +122,7 @@ TEST_F(HeroAttributes, FlyUpSkillsCountOncePerStepReached) {
 TEST_F(HeroAttributes, AConstellationCountsOnceItsLastStageIsLit) {
     AddEverySource();
     const std::tuple<const char*, int, int> cases[] = {
-        {"level: 1 stage: 0", 0, 0}, {"level: 1 stage: 1", 0, 1}, {"level: 1 stage: 2", 3, 3},
+        {"level: 1 stage: 0", 0, 0}, {"level: 1 stage: 1", 0, 1},   {"level: 1 stage: 2", 3, 3},
         {"level: 2 stage: 0", 3, 3}, {"level: 2 stage: 2", 10, 10}, {"level: 2000000000 stage: 0", 10, 0}};
     for (const auto& [text, dodge, byStages] : cases) {
         session->constellation = FromText<Constellation>(text);
@@ -126,8 +132,10 @@ TEST_F(HeroAttributes, AConstellationCountsOnceItsLastStageIsLit) {
 }
 
 TEST_F(HeroAttributes, DividesTowardZeroAfterMultiplyingIn64Bits) {
-    PutRow(ConfigHeroAttr{.id = 1, .health = 1000, .attck = 2'000'000'000, .atkInc = 2'000'000'000, .criInit = 1500, .criRes = -150});
-    PutRow(ConfigHeroAwake{.id = 1, .group = 1, .awake = 1, .addAttrId = 1, .addAttrNum = 40, .hpRate = 2500, .atkRate = 5000});
+    PutRow(ConfigHeroAttr{
+        .id = 1, .health = 1000, .attck = 2'000'000'000, .atkInc = 2'000'000'000, .criInit = 1500, .criRes = -150});
+    PutRow(ConfigHeroAwake{
+        .id = 1, .group = 1, .awake = 1, .addAttrId = 1, .addAttrNum = 40, .hpRate = 2500, .atkRate = 5000});
     EXPECT_THAT(mage->GetHeroAttrs(2, 1, 0, 0),
                 IsSupersetOf(std::map<int, int64_t>{{1, 1290}, {3, 6'000'000'000}, {7, 15}, {8, -1}}));
 }

@@ -1,5 +1,5 @@
-#include "config/rows/hero.h"
 #include "config/rows/hero_growth.h"
+#include "config/rows/hero.h"
 #include "config/rows/skill.h"
 #include "core/change_game.h"
 #include "data/heroes.h"
@@ -25,9 +25,10 @@ List<int> Ids(const HeldList<const ConfigHeroSkill>& skills) {
 
 TEST(HeroSkills, UnlockByGradeAndNameTheNearestLockedOne) {
     world::PutTables();
-    PutRows<ConfigHeroSkill>({{.id = 4, .group = 1, .condType = 1, .condParam = 5},
-                              {.id = 5, .group = 1, .condType = 1, .condParam = 3},
-                              {.id = 6, .group = 1, .skillName = "last", .condType = 1, .condParam = 4, .ChangeskillName = "other"}});
+    PutRows<ConfigHeroSkill>(
+        {{.id = 4, .group = 1, .condType = 1, .condParam = 5},
+         {.id = 5, .group = 1, .condType = 1, .condParam = 3},
+         {.id = 6, .group = 1, .skillName = "last", .condType = 1, .condParam = 4, .ChangeskillName = "other"}});
     HeroInfo hero(world::mage, ConfigHero::Get(world::mage));
     EXPECT_THAT(hero.heroskill, testing::IsEmpty());
     EXPECT_THAT(Ids(hero.heroSkillNext), ElementsAre(2, 3));
@@ -124,7 +125,8 @@ TEST_F(HeroGrowth, StarsNeedChipsAndStayUnderBothCaps) {
     EXPECT_FALSE(lead.IsCanStar());
 
     PutRows<ConfigConstellation>({{.id = 1, .starLimit = 1}, {.id = 2, .starLimit = 2}});
-    for (const auto& [text, can] : {std::pair{"level: 1", true}, {"level: 1 stage: 1", false}, {"level: 2", false}, {"level: 3", true}}) {
+    for (const auto& [text, can] :
+         {std::pair{"level: 1", true}, {"level: 1 stage: 1", false}, {"level: 2", false}, {"level: 3", true}}) {
         session->constellation = FromText<Constellation>(text);
         EXPECT_EQ(knight.IsCanStar(), can) << text;
     }

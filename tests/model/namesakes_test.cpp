@@ -91,7 +91,8 @@ TEST(Namesakes, EveryRecordMatchesItsMessage) {
 }
 
 TEST(Namesakes, CopiesEveryKindOfFieldAndRefusesAWrongKind) {
-    const auto mail = TabledMail::From(*FromText<PBTabledMail>("id: 5000000000 tid: 2 replace: ['a', 'b'] rewards {key: 3}"));
+    const auto mail =
+        TabledMail::From(*FromText<PBTabledMail>("id: 5000000000 tid: 2 replace: ['a', 'b'] rewards {key: 3}"));
     EXPECT_EQ(std::tie(mail->id, mail->tid), std::tuple(5'000'000'000, 2));
     EXPECT_THAT(mail->replace, ElementsAre("a", "b"));
     EXPECT_EQ(mail->rewards[0]->key(), 3);

@@ -33,11 +33,14 @@ using Records = WorldTest;
 
 TEST_F(Records, ThePlayerTakesItsMaximaFromTheTables) {
     auto& player = *session->player;
-    player.SetPlayerInfo(*FromText<PBPlayerInfo>("name: 'Bo' level: 3 maxExp: 1 guild: 8 money: [1, 2] exAttrs: [5000000000]"));
-    EXPECT_EQ(std::tie(player.name, player.maxExp, player.guiId, player.exAttrs[0]), std::tuple("Bo", 400, 8, 5'000'000'000));
+    player.SetPlayerInfo(
+        *FromText<PBPlayerInfo>("name: 'Bo' level: 3 maxExp: 1 guild: 8 money: [1, 2] exAttrs: [5000000000]"));
+    EXPECT_EQ(std::tie(player.name, player.maxExp, player.guiId, player.exAttrs[0]),
+              std::tuple("Bo", 400, 8, 5'000'000'000));
     EXPECT_THROW(player.Money(Currency::coins), Error);
 
-    session->herospecialSkillList = {FromText<PBSpecialSkill>("id: 15 param: [1, 2]"), FromText<PBSpecialSkill>("id: 16 param: [7]"),
+    session->herospecialSkillList = {FromText<PBSpecialSkill>("id: 15 param: [1, 2]"),
+                                     FromText<PBSpecialSkill>("id: 16 param: [7]"),
                                      FromText<PBSpecialSkill>("id: 15 param: [4]")};
     EXPECT_EQ(std::pair(player.GetVITMax(), player.GetVIMMax()), std::pair(110, 27));
 
@@ -58,8 +61,10 @@ TEST_F(Records, AMailListReplacesTheEarlierOne) {
 
 TEST_F(Records, ASpellRisesUnderItsCapWhenItIsPaidFor) {
     auto& spell = *session->SpellListInfo.At(world::spell);
-    PutRows<ConfigSpellLvLimit>({{.id = 20, .pLevel = 20, .grade = {9}}, {.id = 30, .pLevel = 30, .grade = {2}},
-                                 {.id = 35, .pLevel = 35, .grade = {2}}, {.id = 40, .pLevel = 40, .grade = {3}}});
+    PutRows<ConfigSpellLvLimit>({{.id = 20, .pLevel = 20, .grade = {9}},
+                                 {.id = 30, .pLevel = 30, .grade = {2}},
+                                 {.id = 35, .pLevel = 35, .grade = {2}},
+                                 {.id = 40, .pLevel = 40, .grade = {3}}});
     EXPECT_FALSE(spell.Spellredpoint());
     EXPECT_EQ(spell.SpellNextLevel(), 40);
     session->player->level = 40;
@@ -78,7 +83,8 @@ TEST_F(Records, VipCardFlagsAreOnlyEverSet) {
         vip.pbvip = FromText<PBVIPHomeResponse>(text);
         vip.addparameter();
     }
-    EXPECT_EQ(std::tie(vip.supervipflag, vip.thirtyflag, vip.hundredflag, vip.endtime), std::tuple(true, true, false, 9));
+    EXPECT_EQ(std::tie(vip.supervipflag, vip.thirtyflag, vip.hundredflag, vip.endtime),
+              std::tuple(true, true, false, 9));
     EXPECT_THAT(vip.cardsdic.Keys(), ElementsAre(208));
     EXPECT_THAT(vip.payList, ElementsAre(2));
 }
@@ -93,7 +99,8 @@ TEST_F(Records, AGuildSkillCountsTheOfficeBonusUpToTheTopLevel) {
             fmt::format("info {{level: 2}} member {{pid: 7 job: {}}} skills {{key: 3 value: {}}}", job, learned - 1)));
         guild.SetSkillInfo(3);
         const auto skill = guild.GetGuildSkillInfo().At(3);
-        return std::tuple(skill->actskill->skillLevel, skill->nowskill->skillLevel, skill->nextskill->skillLevel, skill->maxlevel);
+        return std::tuple(skill->actskill->skillLevel, skill->nowskill->skillLevel, skill->nextskill->skillLevel,
+                          skill->maxlevel);
     };
     EXPECT_EQ(levels(2, 1), std::tuple(3, 3, 4, 4));
     EXPECT_EQ(levels(2, 0), std::tuple(3, 2, 3, 4));
@@ -108,14 +115,16 @@ TEST_F(Records, FortressGuildsAreUpdatedInPlaceAndAnAbsentOpponentIsDropped) {
     battle.SetPengLaiInfo(*FromText<PBGBattleHomeResponse>("state: 2 myguild {gscore: 1} opguild {gid: 9}"));
     const auto mine = battle.myguild;
     battle.SetPengLaiInfo(*FromText<PBGBattleFightResponse>("myguild {gscore: 5} myinfo {sub: 1}"));
-    EXPECT_EQ(std::tuple(battle.state, mine->gscore, battle.opguild->gid, battle.myinfo->sub()), std::tuple(2, 5, 9, 1));
+    EXPECT_EQ(std::tuple(battle.state, mine->gscore, battle.opguild->gid, battle.myinfo->sub()),
+              std::tuple(2, 5, 9, 1));
     battle.SetPengLaiInfo(*FromText<PBGBattleHomeResponse>("myguild {}"));
     EXPECT_FALSE(battle.opguild);
 }
 
 TEST_F(Records, FinalistsAreScreenedByWinsAndGroup) {
     auto& fight = *session->godfightinfo;
-    fight.homeInfo = GodFighthomeInfo::From(*FromText<PBGodFightHomeResponse>("players {group: 8 wins: 1 logs {}} players {group: 8 wins: 2}"));
+    fight.homeInfo = GodFighthomeInfo::From(
+        *FromText<PBGodFightHomeResponse>("players {group: 8 wins: 1 logs {}} players {group: 8 wins: 2}"));
     const auto players = fight.homeInfo->Finalfightplayers;
     fight.ScreenTofinals();
     fight.ScreenTogroup();
@@ -144,11 +153,14 @@ TEST_F(Records, ListsAreFiledUnderTheirKeys) {
 
     const std::string lines = "today {pid: 3} yestoday {pid: 4} yest: ";
     EXPECT_TRUE(RankingListInfo::From(*FromText<PBCommonRankResponse>(lines + "0"))->yestodayDic.empty());
-    EXPECT_THAT(RankingListInfo::From(*FromText<PBCommonRankResponse>(lines + "1"))->yestodayDic.Keys(), ElementsAre(4));
+    EXPECT_THAT(RankingListInfo::From(*FromText<PBCommonRankResponse>(lines + "1"))->yestodayDic.Keys(),
+                ElementsAre(4));
 
     auto& farm = *session->manorinfo[1];
-    farm.SetPBManorHomeResponse(*FromText<PBManorHomeResponse>("friend: 8 fields {key: 5} fields {key: 5 value: 6} skills {key: 2 value: 3}"));
-    EXPECT_EQ(std::tuple(farm.friend_, farm.fields.At(1)->crop, farm.skills.At(2), farm.iswish), std::tuple(8, 6, 3, 0));
+    farm.SetPBManorHomeResponse(
+        *FromText<PBManorHomeResponse>("friend: 8 fields {key: 5} fields {key: 5 value: 6} skills {key: 2 value: 3}"));
+    EXPECT_EQ(std::tuple(farm.friend_, farm.fields.At(1)->crop, farm.skills.At(2), farm.iswish),
+              std::tuple(8, 6, 3, 0));
 }
 
 }  // namespace

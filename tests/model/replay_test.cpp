@@ -32,7 +32,8 @@ TEST_F(Replay, NarrowsByWrappingAndDropsUnknownAttackers) {
     const RecordTurn& wave = *result.recordTurnList[0];
     ASSERT_EQ(wave.attacker.Count(), 2);
     const RecordRole& knight = *wave.attacker[0];
-    EXPECT_EQ(std::tie(knight.position, knight.resourceID, knight.fullHP, knight.initHP, knight.initRage), std::tuple(0, 101, 5'000'000'000, 4, 4464));
+    EXPECT_EQ(std::tie(knight.position, knight.resourceID, knight.fullHP, knight.initHP, knight.initRage),
+              std::tuple(0, 101, 5'000'000'000, 4, 4464));
     EXPECT_EQ(knight.jewels, List<int>{3});
     EXPECT_EQ(wave.attacker[1]->resourceID, 77);
     EXPECT_EQ(wave.defender[0]->scale, 30000);
@@ -44,7 +45,8 @@ TEST_F(Replay, NarrowsByWrappingAndDropsUnknownAttackers) {
 }
 
 TEST_F(Replay, ALeadHeroWearsItsPlayersFashion) {
-    const std::string teams = "myTeam {pid: 1 fashion: 11} myTeam {pid: 2 fashion: 22} myTeam {pid: 3} myTeam {fashion: 44}";
+    const std::string teams =
+        "myTeam {pid: 1 fashion: 11} myTeam {pid: 2 fashion: 22} myTeam {pid: 3} myTeam {fashion: 44}";
     for (const auto& [pids, model] : {std::pair{"2, 1", 22}, {"3", 11}, {"9", 11}, {"", 44}}) {
         Convert(teams + fmt::format("turnList {{pids: [{}] attacker {{roleId: 20100}}}}", pids));
         EXPECT_EQ(result.recordTurnList[0]->attacker[0]->resourceID, model) << pids;

@@ -15,10 +15,19 @@ namespace lantern::world {
 namespace {
 
 void AddPlayer(PlayerInfo& player) {
-    player = {.pid = playerId, .name = "Ada", .vip = 1, .level = 30, .money = List<int>::Filled(30),
-              .attrs = List<int>::Filled(16), .exAttrs = {12'345}, .role = 1, .CurTaskID = 10};
-    for (const auto& [currency, amount] : {std::pair{Currency::coins, 5000}, {Currency::flyUp, 10}, {Currency::heroExp, 100},
-                                          {Currency::spellPoints, 20}}) {
+    player = {.pid = playerId,
+              .name = "Ada",
+              .vip = 1,
+              .level = 30,
+              .money = List<int>::Filled(30),
+              .attrs = List<int>::Filled(16),
+              .exAttrs = {12'345},
+              .role = 1,
+              .CurTaskID = 10};
+    for (const auto& [currency, amount] : {std::pair{Currency::coins, 5000},
+                                           {Currency::flyUp, 10},
+                                           {Currency::heroExp, 100},
+                                           {Currency::spellPoints, 20}}) {
         player.money[currency - IDMIN_MONEY] = amount;
     }
     player.attrs[PlayerAttrEnum::VIT] = 60;
@@ -40,9 +49,12 @@ void AddHeroes(BagInfo& bag) {
 void AddGear(BagInfo& bag) {
     bag.allPropInfo.Set(herb, FromText<protobuf::PBItemInfo>("bid: 10001 num: 5"));
     bag.allGemInfo.Set(ruby, FromText<protobuf::PBItemInfo>("bid: 50001 num: 3"));
-    bag.allEquipInfo.Set(1, FromText<protobuf::PBEquipInfo>("uid: 1 bid: 40001 attrs: [3, 0, 0, 2] gems: [50001, 50002, 0] use {key: 0 value: 20001}"));
+    bag.allEquipInfo.Set(
+        1, FromText<protobuf::PBEquipInfo>(
+               "uid: 1 bid: 40001 attrs: [3, 0, 0, 2] gems: [50001, 50002, 0] use {key: 0 value: 20001}"));
     bag.allEquipInfo.Set(2, FromText<protobuf::PBEquipInfo>("uid: 2 bid: 40001 attrs: [1, 0, 0, 0] gems: [0, 0, 0]"));
-    for (const char* text : {"uid: 11 bid: 30001 attrs: [2, 0, 1] use {key: 0 value: 20001}", "uid: 12 bid: 30001 attrs: [1, 0, 0]"}) {
+    for (const char* text :
+         {"uid: 11 bid: 30001 attrs: [2, 0, 1] use {key: 0 value: 20001}", "uid: 12 bid: 30001 attrs: [1, 0, 0]"}) {
         const auto jewel = Jewelinfo::From(*FromText<protobuf::PBJewelInfo>(text));
         bag.allJewelinfodic.Set(jewel->uid, jewel);
     }
@@ -57,7 +69,8 @@ void AddTeam(TeamInfo& team) {
         list {hid: 20101 equips: [-1, -1] jewels: [-1, -1] runes: [-1, -1] pets: [-1, -1]}
         spells: [1, -1] formation: [0, 1, 2, 3, 4, 5])"));
     while (team.list.Count() < team.formation.Count()) {
-        team.list.Add(FromText<protobuf::PBPositionInfo>("hid: -1 equips: [-1, -1] jewels: [-1, -1] runes: [-1, -1] pets: [-1, -1]"));
+        team.list.Add(FromText<protobuf::PBPositionInfo>(
+            "hid: -1 equips: [-1, -1] jewels: [-1, -1] runes: [-1, -1] pets: [-1, -1]"));
     }
 }
 
@@ -74,8 +87,11 @@ void Enter() {
     AddGear(*session->bagInfo);
     AddTeam(*session->teamListInfo[0]);
     session->SpellListInfo.Set(spell, Hold(SpellInfo{.id = spell, .attrs = {2}}));
-    session->petPackInfo->pets.Set(fox, Hold(PetInfo{.id = fox, .attrs = {4, 0, 1, 0}, .use = {FromText<protobuf::IntIntEntry>("key: 0 value: 20001")}}));
-    session->SetDungeonInfo(*FromText<protobuf::PBDungeonsResponse>("type: 1 list {bid: 101 star: 3 num: 1 cid: 1} list {bid: 102 star: 2 num: 1 cid: 1}"));
+    session->petPackInfo->pets.Set(
+        fox, Hold(PetInfo{
+                 .id = fox, .attrs = {4, 0, 1, 0}, .use = {FromText<protobuf::IntIntEntry>("key: 0 value: 20001")}}));
+    session->SetDungeonInfo(*FromText<protobuf::PBDungeonsResponse>(
+        "type: 1 list {bid: 101 star: 3 num: 1 cid: 1} list {bid: 102 star: 2 num: 1 cid: 1}"));
 }
 
 }  // namespace lantern::world

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <gmock/gmock.h>
+#include <cstdint>
 
 #include "data/session.h"
 #include "support/base/errors.h"
@@ -24,14 +24,14 @@ inline constexpr int mage = 20102;    ///< owned, in no team
 inline constexpr int archer = 20103;  ///< not owned, with enough chips
 inline constexpr int hidden = 20104;  ///< not open yet
 
-inline constexpr int herb = 10001;   ///< an item; the bag holds 5
-inline constexpr int sword = 40001;  ///< uid 1 is worn, uid 2 is spare
+inline constexpr int herb = 10001;    ///< an item; the bag holds 5
+inline constexpr int sword = 40001;   ///< uid 1 is worn, uid 2 is spare
 inline constexpr int amulet = 30001;  ///< a jewel: uid 11 is worn, uid 12 is spare
 inline constexpr int glyph = 110001;  ///< a rune: uid 21 is worn, uid 22 is spare
-inline constexpr int ruby = 50001;   ///< a gem in the worn sword; the bag holds 3 more
-inline constexpr int jade = 50002;   ///< the sword's second gem
-inline constexpr int fox = 60001;    ///< the lead hero's pet
-inline constexpr int spell = 1;      ///< owned at level 2
+inline constexpr int ruby = 50001;    ///< a gem in the worn sword; the bag holds 3 more
+inline constexpr int jade = 50002;    ///< the sword's second gem
+inline constexpr int fox = 60001;     ///< the lead hero's pet
+inline constexpr int spell = 1;       ///< owned at level 2
 
 void PutTables();
 /// Stops the clock and logs the player in. This builds the indexes of `ConfigSkill` and `ConfigHeroSkill`, so a test
