@@ -6,8 +6,11 @@
 #include "core/game_manager.h"
 #include "model/dungeon.h"
 #include "model/fight_result.h"
+#include "net/messages/fight.pb.h"
+#include "platform/engine/scene/time.h"
 #include "support/base/errors.h"
 #include "support/game/fight_test.h"
+#include "support/net/loopback_peer.h"
 
 namespace lantern {
 namespace {
@@ -78,6 +81,17 @@ TEST_F(Fights, StartHeedsTheAutoSwitchAndKeepsTheOpeningEntries) {
     EXPECT_EQ(fight.CurrentWave()->attacker[0]->initRage, 30);
     EXPECT_EQ(Shown(RecordRound{fight.TakeOpeningEntries()}), "RAGE_CHANGE@0 5 30");
     EXPECT_TRUE(fight.TakeOpeningEntries().empty());
+}
+
+TEST_F(Fights, LeavingSendsBothExitRequestsAndGoesHome) {
+    LoopbackPeer server;
+    server.ConnectClient();
+    game->CurrentFightTypeEnum = ELITEDUNGEON;
+    Time::SetScale(2);
+    info.SetExitFight();
+    for (const int type : {1, 27}) EXPECT_EQ(server.Expect<protobuf::PBExitFightRequest>()->type(), type);
+    EXPECT_EQ(GameManager::Instance().NextStatus(), GameStatus::HOME);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(Fights, AReplayHandsOutEachStepAndThenTheWaveChange) {
