@@ -1,7 +1,7 @@
 #include "platform/engine/render/mesh.h"
 
 #include "base/checked.h"
-#include "platform/engine/archive/archive.h"
+#include "platform/engine/gltf/gltf_geometry.h"
 #include "platform/engine/render/shapes.h"
 
 namespace lantern {
@@ -43,7 +43,7 @@ void Geometry::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const 
 
 std::shared_ptr<Mesh> Mesh::Load(Archive& archive, const std::string& entry) {
     if (auto shape = ShapeNamed(entry)) return std::make_shared<Mesh>(std::move(*shape));
-    throw Error("{}: there is no such mesh", archive.Place(entry));
+    return LoadModelMesh(archive, entry);
 }
 
 void Mesh::Set(Geometry geometry) {

@@ -26,6 +26,8 @@ namespace ShaderName {
 inline constexpr std::string_view widget = "Lantern/Widget";
 inline constexpr std::string_view lit = "Lantern/Lit";
 inline constexpr std::string_view unlit = "Lantern/Unlit";
+inline constexpr std::string_view cutout = "Lantern/Cutout";
+inline constexpr std::string_view transparent = "Lantern/Transparent";
 inline constexpr std::string_view alpha = "Lantern/Alpha";
 inline constexpr std::string_view additive = "Lantern/Additive";
 }  // namespace ShaderName

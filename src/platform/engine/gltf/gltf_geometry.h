@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine/gltf/gltf_model.h"
+#include "platform/engine/render/mesh.h"
+
+namespace lantern {
+
+/// A mesh of the model in our axes, with a part for each primitive. `skin` is -1 for a rigid one.
+Geometry ReadGeometry(const GltfModel& model, int mesh, int skin);
+
+/// The model's colours are linear; we draw in the values that a picture file holds.
+Color FromLinear(Vec4 color);
+
+/// "model.glb#name", or "model.glb" for its first mesh.
+std::shared_ptr<Mesh> LoadModelMesh(Archive& archive, const std::string& entry);
+
+}  // namespace lantern
