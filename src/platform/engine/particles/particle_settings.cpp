@@ -34,7 +34,8 @@ Color ColorRamp::At(float time) const {
     const auto next = std::ranges::upper_bound(stops, time, {}, &Stop::time);
     if (next == stops.begin()) return next->color;
     const Stop& last = *(next - 1);
-    return next == stops.end() ? last.color : Lerp(last.color, next->color, (time - last.time) / (next->time - last.time));
+    return next == stops.end() ? last.color
+                               : Lerp(last.color, next->color, (time - last.time) / (next->time - last.time));
 }
 
 void FromJson(const Json& json, ColorRamp& ramp) {

@@ -5,15 +5,18 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <variant>
 #include <vector>
 
 #include "base/math.h"
+#include "base/ref.h"
 
 namespace lantern {
 
 class Component;
 class CopyMap;
 class Json;
+class SceneObject;
 class TemplateReader;
 
 /// What the engine knows of a component class at run time. `REGISTER_COMPONENT` derives it from the description.
@@ -24,6 +27,17 @@ public:
         std::string_view name;
         Vec4 (*get)(Component&);
         void (*set)(Component&, Vec4);
+    };
+
+    /// The kinds of field that can be used without knowing the class. An enumeration is its number.
+    using Value =
+        std::variant<bool, int, float, std::string, Vec2, Vec3, Vec4, Color, Rect, Ref<SceneObject>, Ref<Component>>;
+
+    struct Field {
+        std::string_view name;
+        Value (*get)(Component&);
+        /// Takes the kind of value that `get` answers. Null for a field that can only be read.
+        void (*set)(Component&, const Value&);
     };
 
     /// A method that a named message can call. `argument` is `void` for one that takes none.
@@ -52,6 +66,7 @@ public:
     std::unique_ptr<Component> (*make)() = nullptr;
     void (*copyFields)(Component& from, Component& to, const CopyMap&) = nullptr;
     void (*readField)(Component&, std::string_view field, const Json& value, TemplateReader&) = nullptr;
+    std::vector<Field> fields;
     std::vector<Track> tracks;
     std::vector<Receiver> receivers;
 };

@@ -12,7 +12,7 @@
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/scene/time.h"
 
-/// Makes a described component class known to `Add`, templates, copies, clips and named messages.
+/// Makes a described component class known to `Add`, templates, copies, clips, named messages and scripts.
 #define REGISTER_COMPONENT(Class) \
     [[maybe_unused]] static const bool registered##Class = (::lantern::detail::RegisterComponent<Class>(), true)
 
@@ -64,6 +64,44 @@ void AddTracks(ComponentClass& described) {
     });
 }
 
+/// What stands for a field of type `T` in a `ComponentClass::Value`.
+template <class T>
+using ValueKind = std::conditional_t<
+    std::is_enum_v<T>, int,
+    std::conditional_t<isInstanceOf<T, Ref> && !std::same_as<T, Ref<SceneObject>>, Ref<Component>, T>>;
+
+template <class T>
+T FromValue(const ComponentClass::Value& value) {
+    const auto& held = std::get<ValueKind<T>>(value);
+    if constexpr (std::same_as<ValueKind<T>, Ref<Component>>) {
+        const T component = held.template As<typename T::element_type>();
+        if (held && !component) throw Error("expected a {}", TypeName<typename T::element_type>());
+        return component;
+    } else {
+        return static_cast<T>(held);
+    }
+}
+
+template <class T>
+void AddFields(ComponentClass& described) {
+    using Value = ComponentClass::Value;
+    ForEachField<T>([&]<class Field>(Field) {
+        using Kind = ValueKind<typename Field::Type>;
+        if constexpr (boost::mp11::mp_contains<Value, Kind>() && requires(typename Field::Type held) { Kind(held); }) {
+            ComponentClass::Field field{Field::name, [](Component& owner) {
+                                            return Value(std::in_place_type<Kind>,
+                                                         static_cast<Kind>(Field::Get(static_cast<T&>(owner))));
+                                        }};
+            if constexpr (Field::writable) {
+                field.set = [](Component& owner, const Value& value) {
+                    Field::Set(static_cast<T&>(owner), FromValue<typename Field::Type>(value));
+                };
+            }
+            described.fields.push_back(field);
+        }
+    });
+}
+
 /// The argument that a message must carry to call a method; methods of other shapes receive no messages.
 template <class Owner>
 std::type_identity<void> MessageArgument(void (Owner::*)());
@@ -109,6 +147,7 @@ void RegisterComponent() {
     described.readField = [](Component& owner, std::string_view field, const Json& value, TemplateReader& reader) {
         ReadJsonField(value, static_cast<T&>(owner), field, reader);
     };
+    AddFields<T>(described);
     AddTracks<T>(described);
     AddReceivers<T>(described);
     ComponentClass::Register(typeid(T), std::move(described));
