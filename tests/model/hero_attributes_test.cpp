@@ -78,10 +78,10 @@ protected:
 TEST_F(HeroAttributes, ATeamHeroTakesInEverySource) {
     AddEverySource();
     // Base, times the percentages, plus the constants:
-    //   hit points  (2887 own + 105 gem + 60 fate + 30 spells + 6 stages) x 1.16 + 40 star + 120 sword + 55 jewel + 141
-    //   pet attack      (528 own + 110 gem + 3 spells + 6 stages) x 1.10 + 15 star + 36 sword + 11 jewel + 20 pet
-    //   physical    (110 own + 9 learned + 6 spells + 6 stages) x 1.12 + 24 sword + 8 jewel + 5 pet + 8 fly-up
-    //   magic       (100 own + 13 special + 9 spells + 6 stages) x 1.04 + 12 sword + 3 pet + 8 fly-up
+    //   hp       (2887 own + 105 gem + 60 fate + 30 spells + 6 stages) x 1.16 + 40 star + 175 gear + 141 pet
+    //   attack   (528 own + 110 gem + 3 spells + 6 stages) x 1.10 + 15 star + 36 sword + 11 jewel + 20 pet
+    //   physical (110 own + 9 learned + 6 spells + 6 stages) x 1.12 + 24 sword + 8 jewel + 5 pet + 8 fly-up
+    //   magic    (100 own + 13 special + 9 spells + 6 stages) x 1.04 + 12 sword + 3 pet + 8 fly-up
     const auto expected = ElementsAre(Pair(1, 3938), Pair(3, 793), Pair(4, 191), Pair(5, 156), Pair(7, 17), Pair(8, 4),
                                       Pair(9, 0), Pair(10, 3), Pair(11, 1), Pair(12, 2), Pair(25, 0), Pair(26, 0),
                                       Pair(29, 0), Pair(30, 0), Pair(31, 4), Pair(32, 4), Pair(14, 0), Pair(16, 0),
