@@ -62,7 +62,8 @@ struct ClipEvent {
 };
 
 /// Values and events over time. It binds by relative path, so any tree with the same names can play it.
-struct AnimationClip {
+class AnimationClip {
+public:
     /// A JSON file (see docs/animation.md), or "model.glb#name". It is named after the file or the part.
     static std::shared_ptr<AnimationClip> Load(Archive& archive, const std::string& entry);
 

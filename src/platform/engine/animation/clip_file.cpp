@@ -3,6 +3,8 @@
 #include "base/json_reader.h"
 #include "platform/engine/animation/animation_clip.h"
 #include "platform/engine/archive/archive.h"
+#include "platform/engine/gltf/gltf_clips.h"
+#include "platform/engine/gltf/gltf_model.h"
 #include "platform/engine/scene/component_class.h"
 
 namespace lantern {
@@ -111,6 +113,7 @@ ClipEvent ReadEvent(const Json& json) {
 }  // namespace
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(Archive& archive, const std::string& entry) {
+    if (GltfModel::IsModelFile(entry.substr(0, entry.find('#')))) return LoadModelClip(archive, entry);
     const Json json = archive.ParseJson(entry);
     CheckMembers(json, {"from", "name", "wrap", "length", "tracks", "events"});
     const auto clip = std::make_shared<AnimationClip>();

@@ -7,6 +7,7 @@
 #include "base/checked.h"
 #include "platform/engine/archive/archive.h"
 #include "platform/engine/archive/template.h"
+#include "platform/engine/gltf/gltf_clips.h"
 #include "platform/engine/gltf/gltf_geometry.h"
 #include "platform/engine/gltf/gltf_materials.h"
 #include "platform/engine/render/mesh_renderer.h"
@@ -86,6 +87,7 @@ std::shared_ptr<Template> LoadModelTemplate(Archive& archive, const std::string&
     auto result = std::make_shared<Template>(std::filesystem::path(entry).stem().string());
     try {
         TreeBuilder(*model).Build(*result->Root());
+        AddModelPlayer(*model, *result->Root());
     } catch (const Error& error) {
         throw Error("{}: {}", archive.Place(entry), error.what());
     }
