@@ -21,7 +21,12 @@ void KeepIfAsked() {
         fmt::format("{}/{}.{}.{}.png", folder, test->test_suite_name(), test->name(), ++Album::Instance().pictures));
 }
 
-MATCHER_P2(IsNear, expected, tolerance, "is near " + testing::PrintToString(expected)) {
+std::string ToText(Color color) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", color.r, color.g, color.b, color.a);
+}
+
+MATCHER_P2(IsNear, expected, tolerance, "is near " + ToText(expected)) {
+    if (result_listener->IsInterested()) *result_listener << "which is " << ToText(arg);
     return glm::all(glm::lessThanEqual(glm::abs(arg.ToVec4() - expected.ToVec4()), Vec4(tolerance)));
 }
 
@@ -45,10 +50,6 @@ int CountPixels(const Image& image, const testing::Matcher<Color>& matcher) {
         for (int x = 0; x < image.Width(); ++x) count += matcher.Matches(image.At(x, y)) ? 1 : 0;
     }
     return count;
-}
-
-void PrintTo(const Color& color, std::ostream* out) {
-    *out << fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", color.r, color.g, color.b, color.a);
 }
 
 }  // namespace lantern

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <ostream>
-
 #include <gmock/gmock.h>
 
 #include "platform/engine/render/display.h"
@@ -15,7 +13,5 @@ Image DrawFrame();
 /// Each channel within `tolerance`.
 testing::Matcher<Color> IsColor(Color expected, float tolerance = 0.02F);
 int CountPixels(const Image& image, const testing::Matcher<Color>& matcher);
-
-void PrintTo(const Color& color, std::ostream* out);
 
 }  // namespace lantern

@@ -21,7 +21,7 @@ BOOST_DESCRIBE_STRUCT(TargetShape, (), (width, height, format, hasDepth))
 /// A texture that cameras and image effects draw into. It is transparent black until they have.
 class RenderTexture : public Texture {
 public:
-    /// A JSON file of a `TargetShape`.
+    /// A ".target" file: a `TargetShape` in JSON.
     static std::shared_ptr<RenderTexture> Load(Archive& archive, const std::string& entry);
     /// One from a pool, with whatever was last drawn into it. Dropping the pointer gives it back. A side of 0 is 1.
     static std::shared_ptr<RenderTexture> Borrow(TargetShape shape);

@@ -2,10 +2,12 @@
 
 #include "base/json_reader.h"
 #include "platform/engine/archive/archive.h"
+#include "platform/engine/render/render_texture.h"
 
 namespace lantern {
 
 std::shared_ptr<Texture> Texture::Load(Archive& archive, const std::string& entry) {
+    if (entry.ends_with(".target")) return archive.Load<RenderTexture>(entry);
     auto texture = std::make_shared<Texture>(Image::Decode(archive.Read(entry), archive.Place(entry)));
     texture->name = std::filesystem::path(entry).stem();
     const std::string settings = entry + ".sampling";

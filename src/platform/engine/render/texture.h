@@ -26,7 +26,7 @@ BOOST_DESCRIBE_STRUCT(Sampling, (), (filter, wrap))
 /// A picture for materials. Texture coordinates run from its bottom left (0, 0) to its top right (1, 1).
 class Texture {
 public:
-    /// A PNG or JPEG, named after its file.
+    /// A PNG or JPEG, named after its file; or the render texture of a ".target" file.
     static std::shared_ptr<Texture> Load(Archive& archive, const std::string& entry);
 
     explicit Texture(Image image);

@@ -68,11 +68,12 @@ TEST_F(Cameras, DrawTheirLayersInOrderAndClearWhatTheySay) {
 TEST_F(Cameras, ATargetCanBeShownInTheSameFrameAndComesBackAfterRelease) {
     const auto spy = AddCamera();
     spy->order = 5;
-    spy->target = std::make_shared<RenderTexture>(TargetShape{16, 16});
+    const auto archive = MakeArchive({{"view.target", R"({"width": 16, "height": 16})"}});
+    spy->target = archive->Load<RenderTexture>("view.target");
     spy->background = blue;
     spy->Object().SetPosition({100, 0, -10});
     Add("quad", Paint(red), {98, 2, 0}, 4);
-    Add("quad", Material::Create(ShaderName::unlit, spy->target), {}, 8);
+    Add("quad", Material::Create(ShaderName::unlit, archive->Load<Texture>("view.target")), {}, 8);
     for (int round = 0; round < 2; ++round) {
         const Image picture = DrawFrame();
         EXPECT_THAT(picture.At(20, 20), IsColor(red));

@@ -95,13 +95,24 @@ TEST_F(MaterialUse, ToonShadesByLightPosAndLosesItsOutlineInTheLitForm) {
     EXPECT_THAT(Seen(DrawFrame(), {2.2, 0, 0}), IsColor(blue));
 }
 
+TEST_F(MaterialUse, AnOutlineStaysClosedAtHardEdges) {
+    const auto material = Paint(red, "Vantor/ForceToon");
+    material->SetColor("_OutlineColor", green);
+    material->SetFloat("_OutlineWidth", 0.05);
+    Add("cube", material, {}, 4);
+    const Image picture = DrawFrame();
+    EXPECT_THAT(Seen(picture, {2.15, 0, 0}), IsColor(green));
+    EXPECT_THAT(Seen(picture, {2.15, 2.15, 0}), IsColor(green));
+}
+
 TEST_F(MaterialUse, ContentBringsItsOwnShadersAndABrokenOneIsReportedOnce) {
-    Resources::Mount(MakeArchive({{"Shaders/Art/Flat.json", R"({"source": "flat.glsl", "values": {"_Ink": "#00FF00"}})"},
-                                  {"Shaders/flat.glsl",
-                                   "#ifdef VERTEX\nvoid main() { PlaceVertex(); }\n#else\n"
-                                   "uniform vec4 _Ink;\nvoid main() { Emit(_Ink); }\n#endif"},
-                                  {"Shaders/Art/Broken.json", R"({"like": "Lantern/Lit", "source": "broken.glsl"})"},
-                                  {"Shaders/broken.glsl", "nonsense"}}));
+    Resources::Mount(
+        MakeArchive({{"Shaders/Art/Flat.json", R"({"source": "flat.glsl", "values": {"_Ink": "#00FF00"}})"},
+                     {"Shaders/flat.glsl",
+                      "#ifdef VERTEX\nvoid main() { PlaceVertex(); }\n#else\n"
+                      "uniform vec4 _Ink;\nvoid main() { Emit(_Ink); }\n#endif"},
+                     {"Shaders/Art/Broken.json", R"({"like": "Lantern/Lit", "source": "broken.glsl"})"},
+                     {"Shaders/broken.glsl", "nonsense"}}));
     EXPECT_EQ(Shader::Find("Art/Absent"), nullptr);
     Add("quad", Material::Create("Art/Broken"), {0, 0, -1});
     Add("quad", Material::Create("Art/Flat"));

@@ -7,6 +7,7 @@
 namespace lantern::gl {
 namespace {
 
+constexpr const char* offscreenDriver = "offscreen";
 constexpr int narrowestWindow = 320;
 constexpr int lowestWindow = 180;
 
@@ -17,10 +18,17 @@ constexpr int lowestWindow = 180;
 }  // namespace
 
 Context::Video::Video(bool headless) {
-    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreenDriver, SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) FailToDraw();
+    // With no display SDL may fall back on drawing offscreen, and the game would run where nobody can see it.
+    if (!headless && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+        std::string_view(SDL_GetCurrentVideoDriver()) == offscreenDriver) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no display was found");
+        FailToDraw();
+    }
 }
 
 Context::Video::~Video() {

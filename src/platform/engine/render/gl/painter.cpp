@@ -82,7 +82,9 @@ void Painter::DrawPass(const DrawItem& item, const std::shared_ptr<const Shader>
     SetMaterial(*program, *item.material, *shader);
     if (!clips.empty()) SetClips(*program, clips);
     SetState(state, IsMirrored(item));
-    meshes_.Of(*item.mesh).Draw(item.mesh->Data().parts.at(item.part));
+    MeshTwin& mesh = meshes_.Of(*item.mesh);
+    if (program->ReadsHullNormals()) mesh.AddHullNormals(*item.mesh);
+    mesh.Draw(item.mesh->Data().parts.at(item.part));
     ++drawCalls_;
 }
 

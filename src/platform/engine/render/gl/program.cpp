@@ -51,6 +51,7 @@ Program::Program(const Shader& shader, Variant variant) : name_(glCreateProgram(
         throw Error("pass {} does not compile: {}{}", variant.pass, remarks, linkerRemarks.data());
     }
     ListUniforms();
+    readsHullNormals_ = glGetAttribLocation(name_, "inHullNormal") >= 0;
 }
 
 void Program::ListUniforms() {

@@ -34,6 +34,7 @@ public:
     /// The material properties that it reads: its uniforms whose names begin with an underscore.
     const std::vector<std::string>& Values() const { return values_; }
     const std::vector<std::string>& Textures() const { return textures_; }
+    bool ReadsHullNormals() const { return readsHullNormals_; }
 
     /// As many of the numbers as the uniform takes.
     void Set(std::string_view uniform, Vec4 value) const;
@@ -56,6 +57,7 @@ private:
     std::map<std::string, Uniform, std::less<>> uniforms_;
     std::vector<std::string> values_;
     std::vector<std::string> textures_;
+    bool readsHullNormals_ = false;
 };
 
 /// After a texture property's name: the uniform that gets its tiling and offset.

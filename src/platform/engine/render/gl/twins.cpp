@@ -1,12 +1,14 @@
 #include "platform/engine/render/gl/twins.h"
 
-#include "base/error.h"
+#include <array>
+
+#include "base/checked.h"
 
 namespace lantern::gl {
 namespace {
 
 /// The locations that common.glsl gives to a vertex's inputs.
-enum Input : GLuint { position, uv, color, normal, bones, weights };
+enum Input : GLuint { position, uv, color, normal, bones, weights, hullNormal };
 
 const void* AsOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the form that OpenGL takes
@@ -24,6 +26,24 @@ void Feed(Input input, int count, size_t offset, GLenum type = GL_FLOAT) {
     glVertexAttribPointer(input, count, type, GL_FALSE, sizeof(Item), AsOffset(offset));
 }
 
+std::vector<Vec3> HullNormals(const Mesh& mesh) {
+    // Vertices count as one when they fall into the same cell of a fine grid over the mesh.
+    constexpr float cellsAcross = 4096;
+    const float cell =
+        std::max(glm::length(mesh.LocalBounds().Size()) / cellsAcross, std::numeric_limits<float>::min());
+    const auto place = [&](const Vertex& vertex) {
+        const Vec3 cells = (vertex.position - mesh.LocalBounds().low) / cell;
+        return std::array{RoundToInt(cells.x), RoundToInt(cells.y), RoundToInt(cells.z)};
+    };
+    const auto& vertices = mesh.Data().vertices;
+    std::map<std::array<int, 3>, Vec3> sums;
+    for (const Vertex& vertex : vertices) sums.try_emplace(place(vertex), 0).first->second += vertex.normal;
+    std::vector<Vec3> normals;
+    normals.reserve(vertices.size());
+    for (const Vertex& vertex : vertices) normals.push_back(Normalized(sums.at(place(vertex))));
+    return normals;
+}
+
 }  // namespace
 
 void MeshTwin::Upload(const Mesh& mesh) {
@@ -35,6 +55,8 @@ void MeshTwin::Upload(const Mesh& mesh) {
     Feed<Vertex>(uv, 2, offsetof(Vertex, uv));
     Feed<Vertex>(color, 4, offsetof(Vertex, color));
     Feed<Vertex>(normal, 3, offsetof(Vertex, normal));
+    glDisableVertexAttribArray(hullNormal);
+    hullNormals_.reset();
     if (mesh.Data().skin.empty()) {
         glDisableVertexAttribArray(bones);
         glDisableVertexAttribArray(weights);
@@ -43,6 +65,13 @@ void MeshTwin::Upload(const Mesh& mesh) {
     Fill(GL_ARRAY_BUFFER, skin_, mesh.Data().skin, usage);
     Feed<BoneWeights>(bones, 4, offsetof(BoneWeights, bones), GL_UNSIGNED_BYTE);
     Feed<BoneWeights>(weights, 4, offsetof(BoneWeights, weights));
+}
+
+void MeshTwin::AddHullNormals(const Mesh& mesh) {
+    if (hullNormals_) return;
+    glBindVertexArray(layout_);
+    Fill(GL_ARRAY_BUFFER, hullNormals_.emplace(), HullNormals(mesh), GL_STATIC_DRAW);
+    Feed<Vec3>(hullNormal, 3, 0);
 }
 
 void MeshTwin::Draw(MeshPart part) const {

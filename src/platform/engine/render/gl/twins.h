@@ -13,6 +13,8 @@ namespace lantern::gl {
 class MeshTwin {
 public:
     void Upload(const Mesh& mesh);
+    /// Only outlines need them, so they are worked out on demand.
+    void AddHullNormals(const Mesh& mesh);
     void Draw(MeshPart part) const;
 
 private:
@@ -20,6 +22,7 @@ private:
     BufferHandle vertices_;
     BufferHandle skin_;
     BufferHandle indices_;
+    std::optional<BufferHandle> hullNormals_;
     bool filled_ = false;
 };
 

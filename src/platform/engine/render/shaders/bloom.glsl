@@ -14,7 +14,7 @@ uniform sampler2D _Bloom;
 uniform vec4 _Parameter;
 uniform vec4 _ColorMix;
 
-const float leastKnee = 0.15;
+const float leastKnee = 0.05;
 
 float Glow(vec2 point) {
     float brightness = dot(texture(_MainTex, point).rgb, vec3(0.299, 0.587, 0.114));

@@ -29,6 +29,8 @@ layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inColor;
 layout(location = 3) in vec3 inNormal;
+// The same for all vertices in one place, so that a hull pushed out along it stays closed at hard edges.
+layout(location = 6) in vec3 inHullNormal;
 
 // A projector's pass must meet the depths of the surface below it exactly.
 invariant gl_Position;

@@ -8,7 +8,7 @@ uniform float _OutlineWidth;
 void main() {
     PlaceVertex();
 #ifdef OUTLINE
-    vec4 along = worldToClip * vec4(worldNormal, 0.0);
+    vec4 along = worldToClip * Pose() * vec4(inHullNormal, 0.0);
     vec2 outwards = (along.xy * gl_Position.w - gl_Position.xy * along.w) * targetSize;
     outwards /= max(length(outwards), 1e-20);
     gl_Position.xy += outwards * vec2(targetSize.y / targetSize.x, 1.0) * 2.0 * _OutlineWidth * gl_Position.w;
