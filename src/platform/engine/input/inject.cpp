@@ -30,7 +30,8 @@ void Mouse(PointerPhase phase, Vec2 position) {
 void Finger(int finger, PointerPhase phase, Vec2 position) {
     constexpr uint32_t types[] = {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP};
     const Vec2 share = position / Screen::Size();
-    Queue({.tfinger = {.type = At(types, static_cast<int>(phase)), .fingerId = finger, .x = share.x, .y = 1 - share.y}});
+    Queue(
+        {.tfinger = {.type = At(types, static_cast<int>(phase)), .fingerId = finger, .x = share.x, .y = 1 - share.y}});
 }
 
 void Wheel(float notches) {

@@ -98,7 +98,8 @@ void Input::TakeFinger(PointerPhase phase, int64_t finger, Vec2 position) {
 
 void Input::TakeKey(int keycode, unsigned modifiers) {
     for (const auto& [key, code] : keyCodes) {
-        if (code == keycode) events_.emplace_back(KeyEvent{key, (modifiers & KMOD_SHIFT) != 0, (modifiers & KMOD_CTRL) != 0});
+        if (code == keycode)
+            events_.emplace_back(KeyEvent{key, (modifiers & KMOD_SHIFT) != 0, (modifiers & KMOD_CTRL) != 0});
     }
 }
 
