@@ -1,6 +1,10 @@
 #include "platform/engine/render/gl/context.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
 
 #include "base/error.h"
 
@@ -13,6 +17,17 @@ constexpr int lowestWindow = 180;
 
 [[noreturn]] void FailToDraw() {
     throw Error("The game cannot draw: it needs a display and a graphics driver with OpenGL ES 3 ({})", SDL_GetError());
+}
+
+/// A graphics driver that is unloaded with its context strands the memory that its globals held, each time.
+void KeepLibrariesLoaded() {
+    std::vector<const char*> files;
+    const auto list = [](dl_phdr_info* library, size_t, void* into) {
+        static_cast<decltype(files)*>(into)->push_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(list, &files);
+    for (const char* file : files) dlopen(file, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -51,6 +66,7 @@ Context::Context(const DisplayOptions& options)
     if (!options.headless) SDL_SetWindowMinimumSize(window_.get(), narrowestWindow, lowestWindow);
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) FailToDraw();
+    KeepLibrariesLoaded();
 }
 
 glm::ivec2 Context::WindowSize() const {
