@@ -9,6 +9,10 @@
 #include "core/settings.h"
 #include "platform/engine/scene/sole_component.h"
 
+namespace protobuf {
+class PBVIPOrderResponse;
+}
+
 namespace lantern {
 
 class AudioListener;
@@ -61,9 +65,31 @@ public:
     /// Ends whatever goes on, drops the connection and the session, and shows the log-in windows.
     void backToLogin();
     void DisconnectServer();
+    /// Ends the application after this frame.
+    void Quit() { quitting_ = true; }
+    bool IsQuitting() const { return quitting_; }
+
+    // Templates of figures, from the caches. What the tables lack is shown as the default hero.
+    std::string ModelName(int resourceID) const;
+    Ref<SceneObject> GetModelResource(int resourceID) const;
+    Ref<SceneObject> GetModelPrefab(int roleID) const;
+    Ref<SceneObject> GetMonsterPrefab(int monsterID) const;
+    Ref<SceneObject> GetPetModelResource(int resourceID) const;
+
+    // The publisher SDK. Without one, the reports do nothing.
+    bool HasSdk() const;
+    void SendSDKEvent(const std::string& eventName);
+    /// "CreateRole", "EnterServer" or "LevelUp".
+    void SendEnterGame(const std::string& type);
+    void SendBuyProduct(const protobuf::PBVIPOrderResponse& order);
+    void ChangePlayerName(const std::string& changeName);
+    /// The SDK's log-in result: account, token and an extra value, joined by ';'.
+    void LoginOver(const std::string& jsonString);
+    std::string sdkExtra;
 
     bool IsInChangeGame() const { return IsChangeGame(); }
     static constexpr Property isChangeGame{&GameManager::IsInChangeGame};
+    static constexpr Property isMob{&GameManager::HasSdk};
     static constexpr Property CurState{&GameManager::CurrentState};
 
 private:
@@ -74,11 +100,13 @@ private:
     std::shared_ptr<GameState> current_;
     GameStatus next_ = GameStatus::LOGIN;
     int stepsSincePing_ = 0;
+    bool quitting_ = false;
 };
 BOOST_DESCRIBE_STRUCT(GameManager, (Component, GameSettings),
                       (mainCamera, guiCamera, Listener, nowspecialUI, FirstLoading, GetManorhome, quitFight,
                        isChangeGame, CurState, ChangeState, SetChangeStateNext, ChangeStateUseIndex,
                        (void(int))SetChangeStateNextByIndex, (void(int, int))SetChangeStateNextByIndex, backToLogin,
-                       DisconnectServer))
+                       DisconnectServer, Quit, isMob, sdkExtra, GetModelResource, GetModelPrefab, GetMonsterPrefab,
+                       GetPetModelResource, SendSDKEvent, SendEnterGame, ChangePlayerName))
 
 }  // namespace lantern

@@ -1,0 +1,21 @@
+#include "core/game_manager.h"
+
+#include "assets/music_manager.h"
+#include "core/layers.h"
+#include "core/vx_module.h"
+#include "platform/engine/audio/audio_source.h"
+#include "platform/engine/render/camera.h"
+#include "platform/lua/binding.h"
+
+namespace lantern {
+
+SCRIPT_BINDINGS(GameManager) {
+    lua::Class<GameManager>(state, "GameManager").Variable("Instance", &GameManager::Instance);
+    lua::Class<MusicManager>(state, "MusicManager").Variable("Instance", &MusicManager::Instance);
+    lua::Class<VxModule>(state, "VxModule").Variable("Instance", &VxModule::Instance);
+    lua::Enum<GameStatus>(state, "GameStatus");
+    lua::Enum<SpecialUIs>(state, "SpecialUIs");
+    lua::Enum<GameObjectLayerEnum>(state, "GameObjectLayerEnum");
+}
+
+}  // namespace lantern
