@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "base/log.h"
@@ -19,6 +21,16 @@ std::shared_ptr<const Material> MaterialOf(const Paint& paint) {
     if (paint.shader && !paint.material) material->SetShader(paint.shader);
     material->SetTexture(mainTexture, paint.texture);
     return material;
+}
+
+/// Equal depths go by the order of the tree, so that hiding and showing a widget does not bring it to the front.
+void SortBackToFront(std::vector<Widget*>& widgets, SceneObject& root) {
+    std::unordered_map<const SceneObject*, size_t> places;
+    for (const auto& object : root.Tree()) places.emplace(object.Get(), places.size());
+    SortBy(widgets, [&](const Widget* widget) {
+        const auto place = places.find(&widget->Object());
+        return std::pair(widget->depth, place == places.end() ? 0 : place->second);
+    });
 }
 
 ClipRegion RegionOf(const Panel& panel) {
@@ -54,7 +66,7 @@ void Panel::Update(const std::vector<Widget*>& widgets) {
 void Panel::Rebuild(std::vector<Widget*> widgets) {
     ++rebuildCount_;
     drawnWidgets_.assign(widgets.begin(), widgets.end());
-    SortBy(widgets, &Widget::depth);
+    SortBackToFront(widgets, Object());
     std::vector<Batch> batches;
     for (const Widget* widget : widgets) AddInFront(batches, widget->drawing_.paint, widget->PlacedQuads());
 

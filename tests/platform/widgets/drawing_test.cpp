@@ -44,6 +44,15 @@ TEST_F(WidgetDrawing, OrderIsSortingOrderThenPanelDepthThenWidgetDepth) {
     EXPECT_THAT(At(DrawFrame(), {}), IsColor(red));
 }
 
+TEST_F(WidgetDrawing, ShowingAWidgetAgainDoesNotBringItToTheFront) {
+    const auto back = AddBox({}, {50, 50}, red);
+    AddBox({}, {50, 50}, green);
+    back->Object().SetActive(false);
+    StepFrames();
+    back->Object().SetActive(true);
+    EXPECT_THAT(At(DrawFrame(), {}), IsColor(green));
+}
+
 TEST_F(WidgetDrawing, BatchingKeepsALabelBetweenTheSpritesThatOverlapIt) {
     AddBox({}, {100, 40}, red);
     AddLabel("████")->depth = 1;
@@ -99,10 +108,10 @@ TEST_F(WidgetDrawing, BordersKeepTheirWidthWhenSlicedAndRepeatWhenTiled) {
     add(50, SpriteType::Tiled);
     add(150, SpriteType::Advanced)->centerFill = SliceFill::Invisible;
     const Image image = DrawFrame();
-    const std::pair<Vec2, Color> expected[] = {
-        {{-180, 0}, red},  {{-150, 0}, blue}, {{-90, 0}, red},  {{-88, 0}, red},  {{-84, 0}, blue},
-        {{-50, 30}, red},  {{-50, 25}, blue}, {{18, -24}, blue}, {{26, -24}, red}, {{34, -24}, blue},
-        {{111, 0}, red},   {{150, 0}, Color::black}};
+    const std::pair<Vec2, Color> expected[] = {{{-180, 0}, red},  {{-150, 0}, blue}, {{-90, 0}, red},
+                                               {{-88, 0}, red},   {{-84, 0}, blue},  {{-50, 30}, red},
+                                               {{-50, 25}, blue}, {{18, -24}, blue}, {{26, -24}, red},
+                                               {{34, -24}, blue}, {{111, 0}, red},   {{150, 0}, Color::black}};
     for (const auto& [point, color] : expected) EXPECT_THAT(At(image, point), IsColor(color)) << point.x;
 }
 
@@ -133,7 +142,8 @@ TEST_F(WidgetDrawing, FillsSweepInTheirDirections) {
         for (const bool inverted : {false, true}) {
             SCOPED_TRACE(EnumName(test.direction));
             EXPECT_THAT(At(image, placeOf(test, inverted) + (inverted ? test.late : test.early)), IsColor(yellow));
-            EXPECT_THAT(At(image, placeOf(test, inverted) + (inverted ? test.early : test.late)), IsColor(Color::black));
+            EXPECT_THAT(At(image, placeOf(test, inverted) + (inverted ? test.early : test.late)),
+                        IsColor(Color::black));
         }
     }
 }

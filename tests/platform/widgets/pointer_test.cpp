@@ -99,7 +99,8 @@ struct Scrolling : Pointing {
         list->clipSoftness = {};
         view = list->Object().Add<ScrollView>();
         view->movement = ScrollMovement::Vertical;
-        for (int i = 0; i < 6; ++i) AddBox({0, 25 - 50 * i}, {100, 50}, {}, list->Object())->Object().Add<DragScrollRelay>();
+        for (int i = 0; i < 6; ++i)
+            AddBox({0, 25 - 50 * i}, {100, 50}, {}, list->Object())->Object().Add<DragScrollRelay>();
         const auto note = [this](char event) {
             return [this, event] {
                 if (!heard.ends_with(event)) heard += event;

@@ -63,11 +63,14 @@ TEST_F(Labels, AlignmentPlacesTheLines) {
     label->SetWidth(70);
     label->pivot = Pivot::Right;
     // Where the first line ends and where the second begins.
-    const std::pair<TextAlignment, Vec2> cases[] = {{TextAlignment::Automatic, {70, 30}}, {TextAlignment::Left, {60, 0}},
-                                                    {TextAlignment::Center, {65, 15}}, {TextAlignment::Justified, {70, 0}}};
+    const std::pair<TextAlignment, Vec2> cases[] = {{TextAlignment::Automatic, {70, 30}},
+                                                    {TextAlignment::Left, {60, 0}},
+                                                    {TextAlignment::Center, {65, 15}},
+                                                    {TextAlignment::Justified, {70, 0}}};
     for (const auto& [alignment, ends] : cases) {
         label->alignment = alignment;
-        EXPECT_EQ(Vec2(label->Layout().Cells()[2].high.x, label->Layout().Cells()[3].low.x), ends) << EnumName(alignment);
+        EXPECT_EQ(Vec2(label->Layout().Cells()[2].high.x, label->Layout().Cells()[3].low.x), ends)
+            << EnumName(alignment);
     }
 }
 
@@ -89,7 +92,8 @@ TEST_F(Labels, AStyleGivesItsLookButNotItsTextOrDepth) {
     const auto label = AddLabel("灯");
     for (const int index : {3, 0, 9}) {
         label->SetStyleIndex(index);
-        EXPECT_EQ(std::tuple(label->StyleIndex(), label->Width(), label->color, label->depth), std::tuple(index, 40, style->color, 0));
+        EXPECT_EQ(std::tuple(label->StyleIndex(), label->Width(), label->color, label->depth),
+                  std::tuple(index, 40, style->color, 0));
     }
 }
 

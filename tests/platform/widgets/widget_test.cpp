@@ -37,7 +37,9 @@ TEST_F(Widgets, APivotSetInPlaceMovesNoCornerAndTheColliderFollows) {
 TEST_F(Widgets, TemplatesAndCopiesCarryTheSettings) {
     const auto object = Spawn(R"({"components": [{"class": "SpriteWidget", "atlas": "atlas.json", "type": "Sliced",
         "spriteName": "frame", "width": 30, "pivot": 2, "alpha": 0.5}], "children": [{"name": "text", "components": [
-        {"class": "Label", "text": "灯笼", "fontSize": 30}]}]})", SampleAtlasEntries())->Copy();
+        {"class": "Label", "text": "灯笼", "fontSize": 30}]}]})",
+                              SampleAtlasEntries())
+                            ->Copy();
     const auto sprite = object->Require<SpriteWidget>();
     EXPECT_EQ(sprite->GetAtlas()->Name(), "atlas");
     EXPECT_EQ(std::tuple(sprite->spriteName, sprite->type, sprite->Width(), sprite->pivot, sprite->color.a),
@@ -98,7 +100,8 @@ TEST_F(Widgets, AnchorsFollowTheVirtualScreen) {
     screen->wideShortSide = 720;
     const auto anchor = Add<Anchor>();
     anchor->side = AnchorSide::TopLeft;
-    for (const auto& [size, corner] : {std::pair{glm::ivec2(1024, 768), Vec3(-640, 480, 0)}, {{2000, 1000}, {-720, 360, 0}}}) {
+    for (const auto& [size, corner] :
+         {std::pair{glm::ivec2(1024, 768), Vec3(-640, 480, 0)}, {{2000, 1000}, {-720, 360, 0}}}) {
         Screen::SetSize(size.x, size.y);
         StepFrames();
         EXPECT_LT(glm::distance(anchor->Object().Position(), corner), 0.02F);
@@ -166,7 +169,8 @@ TEST_F(Widgets, FrameAnimationRunsBothWays) {
         bool backward, loop;
         std::string frames;
     };
-    for (const Case& test : {Case{false, true, "0123401"}, {false, false, "0123444"}, {true, true, "4321432"}, {true, false, "4321111"}}) {
+    for (const Case& test :
+         {Case{false, true, "0123401"}, {false, false, "0123444"}, {true, true, "4321432"}, {true, false, "4321111"}}) {
         const auto sprite = AddBox({}, {1, 1});
         const auto animation = sprite->Object().Add<UISpriteAnimation>();
         animation->namePrefix = "run_";

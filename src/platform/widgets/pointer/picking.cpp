@@ -23,7 +23,6 @@ std::optional<Pick> PickThrough(const Ref<Camera>& camera, int layerMask, Vec2 s
         if ((layerMask >> ShownLayer(object) & 1) == 0 || (panel && !panel->Shows(hit.point))) continue;
         const std::tuple rank{panel ? panel->sortingOrder : 0, panel ? panel->depth : 0, WidgetDepth(object),
                               -hit.distance};
-        // Of equals the later one wins, as it does in drawing.
         if (top && rank < topRank) continue;
         top = Pick{object, camera, hit.point};
         topRank = rank;

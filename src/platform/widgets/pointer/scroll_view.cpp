@@ -98,7 +98,7 @@ void ScrollView::Drag(Vec2 pixels) {
     if (springs && elasticDrag && ReturnOffset().y < 0) Notify(onDragBottom);
 }
 
-// The view moves in whole steps without momentum, and is heard to stop like after a drag.
+// The wheel moves it in whole steps. Coasting without speed reports the stop, as after a drag.
 void ScrollView::Scroll(float notches) {
     if (pointer_) return;
     const Vec2 axes = Axes();
