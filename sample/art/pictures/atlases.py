@@ -1,0 +1,53 @@
+"""Packs the sprites into their atlases."""
+
+from PIL import Image
+
+from palette import NIGHT, RED
+from pictures import battle_sprites, emoji, icons, kit
+from pictures.canvas import Canvas, box
+
+GAP = 2
+
+
+def shelve(sizes, width):
+    """The corner of each size, in rows from the tallest down, and the height of them all."""
+    corners, x, y, bottom = {}, GAP, GAP, 0
+    for name, (across, down) in sorted(sizes.items(), key=lambda entry: -entry[1][1]):
+        if x + across + GAP > width:
+            x, y = GAP, bottom + GAP
+        corners[name] = (x, y)
+        x, bottom = x + across + 2 * GAP, max(bottom, y + down + GAP)
+    return corners, bottom
+
+
+def write_atlas(out, name, width, sprites):
+    pictures, borders = {}, {}
+    for sprite, canvas, *sliced in sprites:
+        pictures[sprite] = canvas.picture()
+        border = sliced[0] if sliced else 0
+        borders[sprite] = border if isinstance(border, tuple) else (border,) * 4
+    corners, height = shelve({sprite: picture.size for sprite, picture in pictures.items()}, width)
+    sheet = Image.new("RGBA", (width, height))
+    for sprite, (x, y) in corners.items():
+        # The edges are repeated once, so that filtering finds no gap beside a stretched sprite.
+        for right, down in ((-1, -1), (1, 1), (-1, 1), (1, -1), (-1, 0), (1, 0), (0, -1), (0, 1), (0, 0)):
+            sheet.paste(pictures[sprite], (x + right, y + down))
+    archive = out.archive("GUI/atlas/" + name)
+    sheet.save(archive.file("sheet.png"))
+    entries = [{"name": sprite, "rect": corners[sprite] + picture.size, "border": borders[sprite]}
+               for sprite, picture in pictures.items()]
+    archive.write_json(name + ".json", {"texture": "sheet.png", "sprites": entries})
+
+
+def title_ribbon():
+    return Canvas(160, 28).fill(box(2, 2, 158, 26, 12), ("#B3262DC0", "#7A1824C0"), 1, "#FFE9A3")
+
+
+def make(out):
+    write_atlas(out, "CommonAtlas", 1024, [*kit.sprites(), *icons.sprites(), *battle_sprites.sprites()])
+    write_atlas(out, "MultiplexAtlas", 256, [("lantern", icons.icon(icons.lantern, RED, 160))])
+    write_atlas(out, "EmojiAtlas", 288, emoji.sprites())
+    write_atlas(out, "title", 256, [("ribbon", title_ribbon())])
+    application_icon = Canvas(128, 128, units=100).fill(box(0, 0, 100, 100, 20), NIGHT).glow(50, 45, 50, "#FF9A40")
+    icons.lantern(application_icon, RED)
+    application_icon.picture().save(out.file("resources.pak/Icon/Icon.png"))
