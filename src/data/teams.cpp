@@ -46,6 +46,14 @@ Held<TeamInfo> GetTeamInfo(int teamIndex) {
     return Session()->teamListInfo[teamIndex];
 }
 
+Held<TeamInfo> ShownTeam() {
+    return GetTeamInfo(Session()->CurrentTeamIndex);
+}
+
+bool CheckHeroInTeam(int teamIndex, int heroID) {
+    return std::ranges::any_of(GetTeamInfo(teamIndex)->list, [&](const auto& place) { return place->hid() == heroID; });
+}
+
 Held<Position> IsTeamhero(int heroid) {
     for (const auto& position : CurrentPositions()) {
         if (position->hid() == heroid) return position;

@@ -6,6 +6,9 @@
 namespace lantern::Database {
 
 Held<TeamInfo> GetTeamInfo(int teamIndex);
+/// The team that the windows show, `GameData::CurrentTeamIndex`.
+Held<TeamInfo> ShownTeam();
+bool CheckHeroInTeam(int teamIndex, int heroID);
 
 // These look at the server's current team, `PlayerInfo::team`, and answer its first such position or null.
 Held<protobuf::PBPositionInfo> IsTeamhero(int heroid);

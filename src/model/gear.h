@@ -23,7 +23,11 @@ struct Jewelinfo {
     static int Getscore(const Entries& attrs);
 
     int Level() const { return attrs[0]; }
+    int Exp() const { return attrs[1]; }
     int Star() const { return attrs[2]; }
+    bool IsWorn() const { return !use.empty(); }
+    /// Whether it may be used up: nobody wears it, and the server has not set it aside.
+    bool IsSpare() const { return attrs[3] == 0 && !IsWorn(); }
 };
 BOOST_DESCRIBE_STRUCT(Jewelinfo, (), (uid, bid, attrs, exAttrs, isSuccess, randAttrs, use, score))
 
@@ -36,6 +40,12 @@ struct Runeinfo {
     int use = 0;
 
     static Held<Runeinfo> From(const protobuf::PBRuneInfo& rune);
+
+    int Star() const { return attrs[0]; }
+    int Level() const { return attrs[4]; }
+    int Awake() const { return attrs[5]; }
+    bool IsWorn() const { return use > 0; }
+    bool IsUnraised() const { return Star() == 0 && Level() == 1 && Awake() == 0; }
 };
 BOOST_DESCRIBE_STRUCT(Runeinfo, (), (uid, bid, attrs, exAttrs, isSuccess, use))
 

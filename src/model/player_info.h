@@ -39,9 +39,16 @@ enum : int {
 /// The item ids of currencies.
 namespace Currency {
 inline constexpr int coins = 1002;
+inline constexpr int heroCoins = 1003;
+inline constexpr int guildCoins = 1007;
 inline constexpr int flyUp = 1013;
 inline constexpr int heroExp = 1014;
+inline constexpr int equipStars = 1017;
+inline constexpr int petExp = 1018;
+inline constexpr int jewelExp = 1020;
+inline constexpr int constellation = 1021;
 inline constexpr int spellPoints = 1022;
+inline constexpr int runeExp = 1031;
 }  // namespace Currency
 
 struct PlayerInfo {

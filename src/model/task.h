@@ -12,6 +12,10 @@ namespace lantern {
 
 struct ConfigTask;
 
+namespace TaskState {
+enum : int { running, finished /* its reward waits */ };
+}
+
 struct TaskInfo {
     int tid = 0;
     int64_t completeNum = 0;

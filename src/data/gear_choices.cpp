@@ -1,0 +1,178 @@
+#include "data/gear_choices.h"
+
+#include <algorithm>
+
+#include "base/search.h"
+#include "base/sort.h"
+#include "config/rows/global.h"
+#include "config/rows/jewel.h"
+#include "config/rows/rune.h"
+#include "data/equipment.h"
+#include "data/orders.h"
+#include "data/session.h"
+#include "data/teams.h"
+#include "net/messages/team.pb.h"
+
+namespace lantern::Database {
+namespace {
+
+using protobuf::PBEquipInfo;
+using protobuf::PBPositionInfo;
+
+constexpr int plainQuality = 1;
+constexpr int noType = -1;
+
+// Jewels and runes are worn alike: one of each type, in slots that open at the player levels of consecutive constants.
+struct JewelSlots {
+    using Piece = Jewelinfo;
+    using Kind = ConfigJewel;
+    static constexpr int count = 4;
+    static constexpr int firstLevelId = 3008;
+    static auto Store() { return Session()->bagInfo->allJewelinfodic; }
+    static const auto& Of(const PBPositionInfo& position) { return position.jewels(); }
+};
+
+struct RuneSlots {
+    using Piece = Runeinfo;
+    using Kind = ConfigRuneInfo;
+    static constexpr int count = 8;
+    static constexpr int firstLevelId = 56000;
+    static auto Store() { return Session()->bagInfo->allRuneinfoodic; }
+    static const auto& Of(const PBPositionInfo& position) { return position.runes(); }
+};
+
+template <class Slots>
+int TypeOf(const Held<typename Slots::Piece>& piece) {
+    return Slots::Kind::Get(piece->bid)->type;
+}
+
+template <class Slots>
+List<int> WornTypes(const PBPositionInfo& position) {
+    List<int> types;
+    for (int uid : Slots::Of(position)) {
+        if (uid >= 0) types.Add(TypeOf<Slots>(Slots::Store().At(uid)));
+    }
+    return types;
+}
+
+template <class Slots>
+HeldList<typename Slots::Piece> Replacements(const PBPositionInfo& position, int type) {
+    const auto taken = WornTypes<Slots>(position).Where([&](int worn) { return worn != type; });
+    auto pieces = InDisplayOrder(
+        Slots::Store().Values().Where([&](const auto& piece) { return !taken.Contains(TypeOf<Slots>(piece)); }));
+    SortBy(pieces, [](const auto& piece) { return piece->IsWorn(); });
+    return pieces;
+}
+
+template <class Slots>
+int OpenSlotCount() {
+    int open = 0;
+    for (int slot = 0; slot < Slots::count; ++slot) {
+        open += GlobalParam(Slots::firstLevelId + slot) <= Session()->player->level;
+    }
+    return open;
+}
+
+/// The types of the unworn pieces that the hero could put into a free slot.
+template <class Slots>
+List<int> TypesToPutOn(int hid) {
+    List<int> worn;
+    for (const auto& position : ShownTeam()->list) {
+        if (position->hid() == hid) worn = WornTypes<Slots>(*position);
+    }
+    if (worn.Count() >= OpenSlotCount<Slots>()) return {};
+    const auto unworn = Slots::Store().Values().Where([](const auto& piece) { return !piece->IsWorn(); });
+    return Mapped(unworn, TypeOf<Slots>).Where([&](int type) { return !worn.Contains(type); });
+}
+
+HeldList<PBEquipInfo> Equipment() {
+    return Session()->bagInfo->allEquipInfo.Values();
+}
+
+HeldList<PBEquipInfo> UnwornEquipment(int slot) {
+    return Equipment().Where([&](const auto& piece) { return !IsWorn(*piece) && SlotOf(*piece) == slot; });
+}
+
+/// Where the gem window lists the piece; nowhere when its wearer has left the shown team.
+std::optional<int> GemWindowPart(const PBEquipInfo& piece) {
+    const auto heroes = Mapped(ShownTeam()->list, [](const auto& position) { return position->hid(); });
+    const int otherTeams = heroes.Count();
+    if (!IsWorn(piece)) return otherTeams + 1;
+
+    const auto wearer = std::ranges::find(piece.use(), Session()->CurrentTeamIndex, &protobuf::IntIntEntry::key);
+    if (wearer == piece.use().end()) return otherTeams;
+    const int position = heroes.IndexOf(wearer->value());
+    return position >= 0 ? std::optional(position) : std::nullopt;
+}
+
+}  // namespace
+
+HeldList<Jewelinfo> GetSelectjewel(int heroindex, int type) {
+    const auto position = ShownTeam()->list[heroindex];
+    return Replacements<JewelSlots>(*position, type).Where([&](const auto& jewel) {
+        return std::ranges::none_of(jewel->use, [&](const auto& wearer) { return wearer->value() == position->hid(); });
+    });
+}
+
+HeldList<Runeinfo> GetSelectrune(int heroindex, int type) {
+    return Replacements<RuneSlots>(*ShownTeam()->list[heroindex], type);
+}
+
+HeldList<PBEquipInfo> GetSelectEquip(int index, int nowheroid) {
+    auto pieces = InDisplayOrder(UnwornEquipment(index));
+    for (int uid : GetAllTeamInfoEquip(index)) {
+        const auto piece = Session()->bagInfo->allEquipInfo.At(uid);
+        if (std::ranges::count(piece->use(), nowheroid, &protobuf::IntIntEntry::value) == 0) pieces.Add(piece);
+    }
+    return pieces;
+}
+
+HeldList<PBEquipInfo> GetGemUIallEquips() {
+    auto pieces = Equipment().Where([](const auto& piece) { return GemWindowPart(*piece).has_value(); });
+    SortBy(pieces, [](const auto& piece) { return std::pair(*GemWindowPart(*piece), SlotOf(*piece)); });
+    return pieces;
+}
+
+HeldList<PBEquipInfo> GetGuildMissionEquip(int index) {
+    return Equipment().Where([&](const auto& piece) {
+        return !CheckTeamEquip(piece->uid()) && LevelOf(*piece) == 1 && StarOf(*piece) == 0 && SlotOf(*piece) == index &&
+               KindOf(*piece)->quality == plainQuality;
+    });
+}
+
+std::optional<int> PositionLacking(const PBEquipInfo& piece) {
+    const int slot = SlotOf(piece);
+    const auto positions = GetTeamInfo(0)->list;
+    for (int i = 0; i < positions.Count(); ++i) {
+        if (positions[i]->hid() > 0 && At(positions[i]->equips(), slot) < 0) return i;
+    }
+    return std::nullopt;
+}
+
+List<int> GetTeaminfoHero(int heroindex) {
+    constexpr int emptySlot = -1;
+    const auto position = ShownTeam()->list[heroindex];
+    List<int> kinds;
+    for (int uid : position->jewels()) {
+        if (uid != emptySlot) kinds.Add(JewelSlots::Store().At(uid)->bid);
+    }
+    return kinds;
+}
+
+bool CheckteamJewels(int pid) {
+    return !TypesToPutOn<JewelSlots>(pid).empty();
+}
+
+int CheckteamJewelsPosition(int pid, int jewelpostype) {
+    return TypesToPutOn<JewelSlots>(pid).Contains(jewelpostype) ? jewelpostype : noType;
+}
+
+int CheckteamRunesPosition(int pid, int jewelpostype) {
+    return TypesToPutOn<RuneSlots>(pid).Contains(jewelpostype) ? jewelpostype : noType;
+}
+
+bool CheckteamEquips(int index) {
+    return !UnwornEquipment(index).empty();
+}
+
+}  // namespace lantern::Database

@@ -1,0 +1,66 @@
+#include "data/profile.h"
+
+#include "base/search.h"
+#include "config/rows/hero.h"
+#include "config/rows/player.h"
+#include "data/session.h"
+#include "data/teams.h"
+#include "net/messages/task.pb.h"
+#include "net/messages/team.pb.h"
+
+namespace lantern::Database {
+namespace {
+
+enum TitleType { lastingTitle = 1, timedTitle };
+enum PointPool { staminaPool, energyPool };
+
+List<int> TitlesExcept(TitleType type, const List<int>& held) {
+    List<int> ids;
+    for (const auto& title : ConfigTitle::All()) {
+        if (title->type == type && !held.Contains(title->id)) ids.Add(title->id);
+    }
+    return ids;
+}
+
+int64_t TimeWhenFull(PointPool pool, int attribute, int (PlayerInfo::*maximum)() const) {
+    const auto timer = Session()->pointinfos.At(pool);
+    if (timer->nextTime <= 0) return 0;
+    const auto player = Session()->player;
+    const int64_t missing = int64_t{(*player.*maximum)()} - player->attrs[attribute];
+    return timer->nextTime + timer->interval * (missing - 1);
+}
+
+}  // namespace
+
+int GetHeroFashionID() {
+    if (const int follower = Session()->player->follow; follower > 0) return follower;
+    const int worn = CurrentDressFashionID();
+    const auto fashion = worn > 0 ? ConfigFashion::Find(worn) : nullptr;
+    return fashion ? fashion->model : GetDefaultHeroResourceID();
+}
+
+int GetDefaultHeroResourceID() {
+    return ConfigHero::Get(GetTeamInfo(0)->list[0]->hid())->resourceID;
+}
+
+int CurrentDressFashionID() {
+    return Session()->player->attrs[PlayerAttrEnum::FASHION];
+}
+
+List<int> GetNoForever() {
+    return TitlesExcept(lastingTitle, Session()->TittleForever);
+}
+
+List<int> GetNoLimit() {
+    return TitlesExcept(timedTitle, Mapped(Session()->TittleLimit, [](const auto& title) { return title->tid(); }));
+}
+
+int64_t GetAllVITTIME() {
+    return TimeWhenFull(staminaPool, PlayerAttrEnum::VIT, &PlayerInfo::GetVITMax);
+}
+
+int64_t GetAllVIMTIME() {
+    return TimeWhenFull(energyPool, PlayerAttrEnum::VIM, &PlayerInfo::GetVIMMax);
+}
+
+}  // namespace lantern::Database
