@@ -112,6 +112,7 @@ SCRIPT_BINDINGS(Heroes) {
         .Op("GetHeroFateInfo", lua::AsDict(&Database::GetHeroFateInfo))
         .Op("GetHeroFataInfoatt", lua::AsTable(&Database::GetHeroFataInfoatt))
         .Op("GetHeroSkillinfo", lua::AsTable(&Database::GetHeroSkillinfo))
+        .Op("Checkhavehero", [](int heroid) { return Session()->bagInfo->heroInfoDic.At(heroid)->haveThisHero; })
         .Op("CheckHeroIsLead", &Database::CheckHeroIsLead)
         .Op("SortHeroList", &Database::SortHeroList)
         .Op("GetBagHeroInfo", &Database::GetBagHeroInfo)

@@ -19,6 +19,7 @@ SCRIPT_BINDINGS(Teams) {
     lua::Facade(state, "Database")
         .Op("GetTeamInfo", lua::AsTable(&Database::GetTeamInfo))
         .Op("UpdateTeamListFateInfo", [] {})
+        .Op("CheckHeroInTeam", &Database::CheckHeroInTeam)
         .Op("IsTeamhero", &Database::IsTeamhero)
         .Op("GetTeamHeroInfo", &GetTeamHeroInfo)
         .Op("IsTeampet", &Database::IsTeampet)

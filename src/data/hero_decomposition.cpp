@@ -29,8 +29,12 @@ HeldList<HeroInfo> Candidates() {
     return Required(Session()->nowHeroDecompose, "the selection of chips");
 }
 
+List<int> SelectedChips() {
+    return Required(Session()->heroDecompose, "the selection of chips");
+}
+
 void Select(int heroId, bool selected) {
-    auto chips = GetheroDecompose();
+    auto chips = SelectedChips();
     if (!selected) {
         chips.Remove(ChipOf(heroId));
     } else if (!chips.Contains(ChipOf(heroId))) {
@@ -39,7 +43,7 @@ void Select(int heroId, bool selected) {
 }
 
 bool IsSelected(int heroId) {
-    return GetheroDecompose().Contains(ChipOf(heroId));
+    return SelectedChips().Contains(ChipOf(heroId));
 }
 
 /// Any other code is itself the quality, and applies the first toggle without flipping it.
@@ -67,7 +71,7 @@ std::optional<float> CoinBonus() {
         if (skills.empty() || skills[0]->addRange != coinBonusRange) continue;
         float bonus = 0;
         for (const auto& skill : skills) {
-            if (IsUnlocked(*skill, hero->Awake(), hero->Star())) bonus += static_cast<float>(skill->spParam1);
+            if (IsUnlocked(*skill, /*owned=*/true, hero->Awake(), hero->Star())) bonus += static_cast<float>(skill->spParam1);
         }
         return bonus / 10000;
     }
@@ -86,18 +90,14 @@ List<int> GetHeroDecompose() {
     return session->canHeroDecompose.emplace(Mapped(heroes, [](const auto& hero) { return hero->hid; }));
 }
 
-List<int> GetheroDecompose() {
-    return Required(Session()->heroDecompose, "the selection of chips");
-}
-
 List<int> GetNowDecompose(const List<int>& num) {
     if (num.empty()) {
         std::fill(Session()->heroDecFlag.begin(), Session()->heroDecFlag.end(), false);
-        GetheroDecompose().Clear();
+        SelectedChips().Clear();
         SetDecomposeBool();
     }
     for (int code : num.Clone()) ApplyFilter(code);
-    return GetheroDecompose();
+    return SelectedChips();
 }
 
 void SetNowDecompose(int heroid) {

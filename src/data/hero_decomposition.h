@@ -9,8 +9,6 @@ namespace lantern::Database {
 
 /// Starts an empty selection, and answers the heroes that have chips.
 List<int> GetHeroDecompose();
-/// The ids of the selected chips.
-List<int> GetheroDecompose();
 /// Flips the filters with these codes, and answers the selected chips. No codes clear the selection.
 /// The codes 1, 3 and 5 stand for the qualities 2 to 4, and 2, 4 and 6 for their heroes with all stars.
 List<int> GetNowDecompose(const List<int>& num);

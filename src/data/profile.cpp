@@ -1,12 +1,9 @@
 #include "data/profile.h"
 
 #include "base/search.h"
-#include "config/rows/hero.h"
 #include "config/rows/player.h"
 #include "data/session.h"
-#include "data/teams.h"
 #include "net/messages/task.pb.h"
-#include "net/messages/team.pb.h"
 
 namespace lantern::Database {
 namespace {
@@ -31,17 +28,6 @@ int64_t TimeWhenFull(PointPool pool, int attribute, int (PlayerInfo::*maximum)()
 }
 
 }  // namespace
-
-int GetHeroFashionID() {
-    if (const int follower = Session()->player->follow; follower > 0) return follower;
-    const int worn = CurrentDressFashionID();
-    const auto fashion = worn > 0 ? ConfigFashion::Find(worn) : nullptr;
-    return fashion ? fashion->model : GetDefaultHeroResourceID();
-}
-
-int GetDefaultHeroResourceID() {
-    return ConfigHero::Get(GetTeamInfo(0)->list[0]->hid())->resourceID;
-}
 
 int CurrentDressFashionID() {
     return Session()->player->attrs[PlayerAttrEnum::FASHION];

@@ -8,10 +8,6 @@
 
 namespace lantern::Database {
 
-/// The model of the player's avatar: that of the follower, else of the worn fashion, else the default.
-int GetHeroFashionID();
-/// The model of the first hero of the first team.
-int GetDefaultHeroResourceID();
 int CurrentDressFashionID();
 
 // The lasting and the timed titles that the player does not hold.

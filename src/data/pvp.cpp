@@ -38,6 +38,10 @@ constexpr RewardColumns rewardColumns[] = {
 /// The `conrep` of `SetTishenInfo`.
 enum StandInTerm { once, always, alwaysEncouraged };
 
+Held<RecordTurn> ReplayedWave(int index) {
+    return Session()->arenaFightResult->recordTurnList[index];
+}
+
 int64_t PowerOf(const HeldList<protobuf::PBRecordTeamInfo>& teams, int pid) {
     const auto own = teams.Where([&](const auto& team) { return team->pid() == pid; });
     return own.empty() ? 0 : own.Last()->power();
@@ -59,9 +63,13 @@ int GetRankRewardid(int rankid, int index, int type) {
     return -1;
 }
 
+List<int> GetArenaFightDefFormation(int turnIndex) {
+    return ReplayedWave(turnIndex)->defFormation;
+}
+
 bool GetArenaFightFirstHand(int turnIndex) {
     const auto fight = Session()->arenaFightResult;
-    const auto pids = Required(fight->recordTurnList[turnIndex], "the wave").pids;
+    const auto pids = ReplayedWave(turnIndex)->pids;
     return PowerOf(fight->myTeam, pids[0]) >= PowerOf(fight->enemyTeam, pids[1]);
 }
 

@@ -31,7 +31,9 @@ namespace Database {
 /// The ranking's reward in the `ConfigRankingListReward` row `index`; its second one for a `type` of 1. -1 for none.
 int GetRankRewardid(int rankid, int index, int type);
 
-/// Whether the player's side moves first in this wave of the replayed fight: it does unless it has less power.
+/// The defenders' team skills in this wave of the replayed fight.
+List<int> GetArenaFightDefFormation(int turnIndex);
+/// Whether the player's side moves first in the wave: it does unless it has less power.
 bool GetArenaFightFirstHand(int turnIndex);
 
 // The choices for a fair fight.

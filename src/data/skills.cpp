@@ -15,8 +15,6 @@
 namespace lantern::Database {
 namespace {
 
-constexpr int topLevel = 100;
-constexpr int lowestLevellingQuality = 2;
 // The lead heroes that level like the player.
 constexpr int firstMainHero = 20001;
 constexpr int lastMainHero = 20016;
@@ -47,7 +45,7 @@ std::optional<Entries> GetexclusiveSkillAttr(int group, int awake, int star) {
     if (rows.empty()) return std::nullopt;
     IntIntTerm spell, first, second;
     for (const auto& row : rows) {
-        if (!IsUnlocked(*row, awake, star)) continue;
+        if (!IsUnlocked(*row, /*owned=*/true, awake, star)) continue;
         AddTo(spell, {row->spellId, row->spellLevel});
         AddTo(first, row->attr[0]);
         AddTo(second, row->attr[1]);

@@ -6,6 +6,7 @@
 #include "config/rows/player.h"
 #include "data/items.h"
 #include "data/session.h"
+#include "features/common/features.h"
 #include "features/common/open_checks.h"
 #include "model/bag_info.h"
 #include "model/hero_info.h"
@@ -15,17 +16,11 @@
 namespace lantern {
 namespace {
 
-// Rows of ConfigSystemOpen.
-constexpr int starFeature = 1;
-constexpr int awakeningFeature = 2;
-constexpr int flyUpFeature = 3;
-
 // Rows of ConfigGlobal.
 constexpr int expPerItemId = 1001;
 constexpr int flyUpQualityId = 54002;
 constexpr int flyUpAwakeningId = 54003;
 
-constexpr int lowestLevellingQuality = 2;
 constexpr int firstFlyUpId = 1001;
 
 int Money(int currency) {
@@ -106,14 +101,14 @@ bool HeroInfo::IsCanLevel() const {
 }
 
 bool HeroInfo::IsCanStar() const {
-    const auto caps = CapsIfOpen(*this, starFeature);
+    const auto caps = CapsIfOpen(*this, Feature::heroStars);
     if (!caps || Star() >= caps->starMax || ConstellationCapsAt(Star())) return false;
     const auto next = LastWith(GetheroStarAdd(), &ConfigHeroStar::level, Star() + 1);
     return heroChipCount >= next.costChip && Money(Currency::coins) >= next.costCoin;
 }
 
 bool HeroInfo::IsCanAwake() const {
-    const auto caps = CapsIfOpen(*this, awakeningFeature);
+    const auto caps = CapsIfOpen(*this, Feature::heroAwakening);
     if (!caps || Awake() >= caps->awakeMax) return false;
     const auto next = LastWith(GetheroAwakeAdd(), &ConfigHeroAwake::awake, Awake() + 1);
     if (Level() < next.level || Money(Currency::coins) < next.costCoin) return false;
@@ -130,7 +125,7 @@ bool HeroInfo::IsCanCombine() const {
 }
 
 bool HeroInfo::HeroFlyUp() const {
-    const auto feature = ConfigSystemOpen::Find(flyUpFeature);
+    const auto feature = ConfigSystemOpen::Find(Feature::heroFlyUp);
     if (!feature || Level() < feature->open) return false;
     const auto first = ConfigHeroFlyUp::Find(firstFlyUpId);
     const auto quality = FindGlobalParam(flyUpQualityId);

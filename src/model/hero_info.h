@@ -20,9 +20,15 @@ struct ConfigHeroSkill;
 struct ConfigHeroStar;
 struct ConfigSkill;
 
+/// The quality of the first column of `ConfigLevelUp::exp`.
+inline constexpr int lowestLevellingQuality = 2;
+
 /// A hero flies up in steps of six levels. The global constant `flyUpStepsId` tells how many steps there are.
 inline constexpr int flyUpLevelsPerStep = 6;
 inline constexpr int flyUpStepsId = 54004;
+
+/// Whether a hero at these grades has the special skill.
+bool IsUnlocked(const ConfigHeroSkill& skill, bool owned, int awake, int star);
 
 /// One of a hero's bonds, at the level in force.
 struct HeroFateInfo {

@@ -15,6 +15,8 @@ enum Unlock { whenOwned, byAwakening, byStars };
 constexpr int nextByAwakening = 0;
 constexpr int nextByStars = 1;
 
+}  // namespace
+
 bool IsUnlocked(const ConfigHeroSkill& skill, bool owned, int awake, int star) {
     switch (skill.condType) {
         case whenOwned: return owned;
@@ -23,8 +25,6 @@ bool IsUnlocked(const ConfigHeroSkill& skill, bool owned, int awake, int star) {
         default: return false;
     }
 }
-
-}  // namespace
 
 Held<const ConfigSkill> HeroInfo::getCommonSkill() const {
     return Database::GetHeroSkillinfo(configHero->attckId, configHero->awakeId, Awake(), Database::normalAttack);

@@ -13,7 +13,6 @@
 namespace lantern {
 namespace {
 
-constexpr int topLevel = 100;
 constexpr int staminaSkill = 15;
 constexpr int energySkill = 16;
 

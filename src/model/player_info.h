@@ -15,6 +15,8 @@ namespace lantern {
 struct MailInfo;
 struct TabledMail;
 
+inline constexpr int topLevel = 100;
+
 /// The indexes of `PlayerInfo::attrs`.
 namespace PlayerAttrEnum {
 enum : int {

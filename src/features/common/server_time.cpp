@@ -23,4 +23,11 @@ int64_t CommonFunManager::GetSynNowTime() {
     return ServerClock::Instance().mTimeVal + GetSelfNowTime();
 }
 
+int CommonFunManager::NowWeek() {
+    using namespace std::chrono;
+    const int64_t now = GetSynNowTime();
+    const local_time<milliseconds> local{milliseconds(now) + Clock::Instance().UtcOffset(now)};
+    return static_cast<int>(weekday(floor<days>(local)).iso_encoding());
+}
+
 }  // namespace lantern

@@ -20,6 +20,8 @@ namespace CommonFunManager {
 int64_t GetSelfNowTime(bool isSec = false);
 /// The server's time now, in milliseconds.
 int64_t GetSynNowTime();
+/// The weekday of the server's time in the device's zone: Monday is 1 and Sunday 7.
+int NowWeek();
 
 }  // namespace CommonFunManager
 

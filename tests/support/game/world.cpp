@@ -19,7 +19,7 @@ void AddPlayer(PlayerInfo& player) {
               .name = "Ada",
               .vip = 1,
               .level = 30,
-              .money = List<int>::Filled(30),
+              .money = List<int>::Filled(40),
               .attrs = List<int>::Filled(16),
               .exAttrs = {12'345},
               .role = 1,
@@ -54,23 +54,23 @@ void AddGear(BagInfo& bag) {
                "uid: 1 bid: 40001 attrs: [3, 0, 0, 2] gems: [50001, 50002, 0] use {key: 0 value: 20001}"));
     bag.allEquipInfo.Set(2, FromText<protobuf::PBEquipInfo>("uid: 2 bid: 40001 attrs: [1, 0, 0, 0] gems: [0, 0, 0]"));
     for (const char* text :
-         {"uid: 11 bid: 30001 attrs: [2, 0, 1] use {key: 0 value: 20001}", "uid: 12 bid: 30001 attrs: [1, 0, 0]"}) {
+         {"uid: 11 bid: 30001 attrs: [2, 0, 1, 0] use {key: 0 value: 20001}", "uid: 12 bid: 30001 attrs: [1, 0, 0, 0]"}) {
         const auto jewel = Jewelinfo::From(*FromText<protobuf::PBJewelInfo>(text));
         bag.allJewelinfodic.Set(jewel->uid, jewel);
     }
-    bag.allRuneinfoodic.Set(21, Hold(Runeinfo{.uid = 21, .bid = glyph, .attrs = {1, 0, 0, 0}, .use = lead}));
-    bag.allRuneinfoodic.Set(22, Hold(Runeinfo{.uid = 22, .bid = glyph, .attrs = {1, 0, 0, 0}}));
+    bag.allRuneinfoodic.Set(21, Hold(Runeinfo{.uid = 21, .bid = glyph, .attrs = {1, 0, 0, 0, 1, 0}, .use = lead}));
+    bag.allRuneinfoodic.Set(22, Hold(Runeinfo{.uid = 22, .bid = glyph, .attrs = {1, 0, 0, 0, 1, 0}}));
     bag.propmax = bag.jewelmax = bag.equipmax = bag.runemax = 50;
 }
 
 void AddTeam(TeamInfo& team) {
     team.SetTeamInfo(*FromText<protobuf::PBTeamInfo>(R"(
-        list {hid: 20001 equips: [1, -1] jewels: [11, -1] runes: [21, -1] pets: [60001, -1]}
-        list {hid: 20101 equips: [-1, -1] jewels: [-1, -1] runes: [-1, -1] pets: [-1, -1]}
+        list {hid: 20001 equips: [1, -1, -1, -1] jewels: [11, -1] runes: [21, -1] pets: [60001, -1]}
+        list {hid: 20101 equips: [-1, -1, -1, -1] jewels: [-1, -1] runes: [-1, -1] pets: [-1, -1]}
         spells: [1, -1] formation: [0, 1, 2, 3, 4, 5])"));
     while (team.list.Count() < team.formation.Count()) {
         team.list.Add(FromText<protobuf::PBPositionInfo>(
-            "hid: -1 equips: [-1, -1] jewels: [-1, -1] runes: [-1, -1] pets: [-1, -1]"));
+            "hid: -1 equips: [-1, -1, -1, -1] jewels: [-1, -1] runes: [-1, -1] pets: [-1, -1]"));
     }
 }
 
