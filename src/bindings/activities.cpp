@@ -1,10 +1,10 @@
 #include "data/activities.h"
+#include "config/rows/task.h"
 #include "data/data_manager.h"
 #include "data/orders.h"
 #include "data/session.h"
-#include "config/rows/task.h"
-#include "net/messages/common.pb.h"
 #include "net/messages/activity.pb.h"
+#include "net/messages/common.pb.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {
@@ -15,7 +15,8 @@ SCRIPT_BINDINGS(Activities) {
         .Op("GetActivityDailyParam", lua::AsTable(&Database::GetActivityDailyParam))
         .Op("GetallActivity", lua::AsTable(&Database::GetallActivity))
         .Op("SortActivity", &Database::SortActivity)
-        .Op("GetActivityInfoByid", [](const std::string& id) { return lua::ToTable(Session()->activityinfo->allActivityInfodic.ValueOr(id)); })
+        .Op("GetActivityInfoByid",
+            [](const std::string& id) { return lua::ToTable(Session()->activityinfo->allActivityInfodic.ValueOr(id)); })
         .Op("GetActivityGroupID", [](int) { return 0; })
         .Op("GetDailySignUpGrid", lua::AsTable(&DataManager::GetDailySignupGrid))
         .Op("GetOnlineGiftshowReward", [] { return lua::ToTable(Session()->onlineGiftinfo->infos); })
@@ -25,7 +26,8 @@ SCRIPT_BINDINGS(Activities) {
         .Op("CheckBuyBack", &Database::CheckBuyBack)
         .Op("GetServerStartshopinfo", lua::AsTable(&Database::GetServerStartshopinfo))
         .Op("GetServerStartTaskdatas", lua::AsTable(&DataManager::GetServerStartTask))
-        .Op("GetServerStartTaskinfo", [](int id) { return lua::ToTable(Session()->ServerStartHomeinfo->infosdic.At(id)); });
+        .Op("GetServerStartTaskinfo",
+            [](int id) { return lua::ToTable(Session()->ServerStartHomeinfo->infosdic.At(id)); });
 }
 
 }  // namespace lantern

@@ -1,7 +1,7 @@
 #include "data/dungeons.h"
+#include "battle/setup/fight_info.h"
 #include "data/data_manager.h"
 #include "data/session.h"
-#include "battle/setup/fight_info.h"
 #include "model/dungeon.h"
 #include "model/mine.h"
 #include "net/messages/common.pb.h"

@@ -11,7 +11,7 @@ SCRIPT_BINDINGS(Formations) {
         .Op("IsSpellUp", &Database::IsSpellUp)
         .Op("GetFazhenId", &Database::GetFazhenId)
         .Op("FindspellsFaZhenid", lua::Taking<int>(&Database::FindspellsFaZhenid))
-        .Op("FindspellsFaZhenid", lua::Taking<int,int>(&Database::FindspellsFaZhenid))
+        .Op("FindspellsFaZhenid", lua::Taking<int, int>(&Database::FindspellsFaZhenid))
         .Op("GetzhanfaUPid", &Database::GetzhanfaUPid)
         .Op("GetNextSpellPlayerlevel", &Database::GetNextSpellPlayerlevel)
         .Op("SetSpells", &Database::SetSpells)

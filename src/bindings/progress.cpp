@@ -1,7 +1,7 @@
 #include "data/progress.h"
+#include "config/rows/task.h"
 #include "data/data_manager.h"
 #include "data/session.h"
-#include "config/rows/task.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {

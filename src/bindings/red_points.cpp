@@ -34,7 +34,8 @@ SCRIPT_BINDINGS(RedPoints) {
         .Op("CheckEliteDungeonUIRedState", &Database::CheckEliteDungeonUIRedState)
         .Op("CheckOpenServerRed", lua::Taking<int>(&Database::CheckOpenServerRed))
         .Op("SetOpenServerDatared", lua::AsTable(&Database::SetOpenServerDatared))
-        .Op("GetOpenServerDatared", [](int datanum) { return lua::ToTable(Session()->ServerStartHomeinfo->tabReds.At(datanum)); })
+        .Op("GetOpenServerDatared",
+            [](int datanum) { return lua::ToTable(Session()->ServerStartHomeinfo->tabReds.At(datanum)); })
         .Op("GetAchieveRedPoint", lua::AsTable(&Database::GetAchieveRedPoint))
         .Op("GetPointLevel", &Database::GetPointLevel)
         .Op("CheckVipScoreGet", &Database::CheckVipScoreGet)

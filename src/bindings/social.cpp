@@ -1,7 +1,7 @@
 #include "data/social.h"
+#include "config/rows/guild.h"
 #include "data/orders.h"
 #include "data/session.h"
-#include "config/rows/guild.h"
 #include "model/guild.h"
 #include "model/guild_war.h"
 #include "net/messages/common.pb.h"

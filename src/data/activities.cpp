@@ -28,8 +28,9 @@ bool IsGrowthFundSpent(const ActivityDailyParam& fund) {
 HeldList<ActivityDailyParam> GetAllActivityDailyParam() {
     auto activities = Session()->activityDailyInfo->DailyActivityInfodic.Values().Where(
         [](const auto& activity) { return activity->aid != growthFundId || !IsGrowthFundSpent(*activity); });
-    SortBy(activities,
-           [](const auto& activity) { return std::tuple(activity->aid != signUpId, -activity->state, activity->sort); });
+    SortBy(activities, [](const auto& activity) {
+        return std::tuple(activity->aid != signUpId, -activity->state, activity->sort);
+    });
     return activities;
 }
 

@@ -75,7 +75,8 @@ HeldList<Jewelinfo> GetAllJewelInfoTabel() {
 
 packjewels GetpackJewels() {
     packjewels pack;
-    for (const auto& jewel : GetAllJewelInfoTabel()) (GetTeamJewel(jewel->uid) ? pack.curteams : pack.noputs).Add(jewel);
+    for (const auto& jewel : GetAllJewelInfoTabel())
+        (GetTeamJewel(jewel->uid) ? pack.curteams : pack.noputs).Add(jewel);
     return pack;
 }
 
@@ -84,7 +85,8 @@ HeldList<Jewelinfo> GetJewelUpstarChoosetab(int targetid, int typenum) {
     return SpareJewelsWhere([&](const Jewelinfo& jewel) {
         if (jewel.uid == targetid || jewel.Star() != 0) return false;
         const int quality = ConfigJewel::Get(jewel.bid)->quality;
-        return (typenum == belowTarget && quality < targetQuality) || (typenum == upToTarget && quality <= targetQuality);
+        return (typenum == belowTarget && quality < targetQuality) ||
+               (typenum == upToTarget && quality <= targetQuality);
     });
 }
 
@@ -127,8 +129,9 @@ HeldList<Runeinfo> GetAllTeamRunes() {
 }
 
 HeldList<Runeinfo> GetRuneBagAllInfo() {
-    return InMaterialOrder(Runes().Where(
-        [](const auto& rune) { return !rune->IsWorn() && (rune->Star() > 0 || rune->Awake() > 0 || rune->Level() > 1); }));
+    return InMaterialOrder(Runes().Where([](const auto& rune) {
+        return !rune->IsWorn() && (rune->Star() > 0 || rune->Awake() > 0 || rune->Level() > 1);
+    }));
 }
 
 HeldList<Runeinfo> GetRuneBagCanDecomposeInfo() {

@@ -48,12 +48,10 @@ int GetCurShowEliteChapterID() {
 int GetCurShowChapterIDShowInfo() {
     const auto player = Session()->player;
     switch (static_cast<FightType>(Session()->IsEliteDugeon)) {
-        case FightType::NORMAL:
-            return ChapterAfter(player->CurDungeonID, normalOffset, player->MaxChapterID);
+        case FightType::NORMAL: return ChapterAfter(player->CurDungeonID, normalOffset, player->MaxChapterID);
         case FightType::ELITEDUNGEON:
             return ChapterAfter(player->CurEliteDungeonID, normalOffset, player->MaxEliteChapterID);
-        default:
-            return 1;
+        default: return 1;
     }
 }
 

@@ -135,8 +135,8 @@ HeldList<PBEquipInfo> GetGemUIallEquips() {
 
 HeldList<PBEquipInfo> GetGuildMissionEquip(int index) {
     return Equipment().Where([&](const auto& piece) {
-        return !CheckTeamEquip(piece->uid()) && LevelOf(*piece) == 1 && StarOf(*piece) == 0 && SlotOf(*piece) == index &&
-               KindOf(*piece)->quality == plainQuality;
+        return !CheckTeamEquip(piece->uid()) && LevelOf(*piece) == 1 && StarOf(*piece) == 0 &&
+               SlotOf(*piece) == index && KindOf(*piece)->quality == plainQuality;
     });
 }
 

@@ -71,7 +71,8 @@ std::optional<float> CoinBonus() {
         if (skills.empty() || skills[0]->addRange != coinBonusRange) continue;
         float bonus = 0;
         for (const auto& skill : skills) {
-            if (IsUnlocked(*skill, /*owned=*/true, hero->Awake(), hero->Star())) bonus += static_cast<float>(skill->spParam1);
+            if (IsUnlocked(*skill, /*owned=*/true, hero->Awake(), hero->Star()))
+                bonus += static_cast<float>(skill->spParam1);
         }
         return bonus / 10000;
     }

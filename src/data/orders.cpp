@@ -44,7 +44,8 @@ auto JewelMaterialKeys(const Held<Jewelinfo>& jewel) {
 }
 
 auto RuneKeys(const Held<Runeinfo>& rune) {
-    return std::array{-ConfigRuneInfo::Get(rune->bid)->quality, -rune->Awake(), -rune->Star(), -rune->Level(), rune->bid};
+    return std::array{-ConfigRuneInfo::Get(rune->bid)->quality, -rune->Awake(), -rune->Star(), -rune->Level(),
+                      rune->bid};
 }
 
 auto RuneMaterialKeys(const Held<Runeinfo>& rune) {

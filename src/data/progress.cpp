@@ -32,7 +32,8 @@ HeldList<TaskInfo> GetSecondTaskInfo() {
 }
 
 HeldMap<int, AchieveTask> GetAchieve(int id) {
-    auto tasks = Session()->achieve.Where([&](const auto& task) { return ConfigAchieveTask::Get(task->cfg)->type == id; });
+    auto tasks =
+        Session()->achieve.Where([&](const auto& task) { return ConfigAchieveTask::Get(task->cfg)->type == id; });
     SortBy(tasks, [](const auto& task) { return task->cfg; });
     HeldMap<int, AchieveTask> bySeries;
     for (const auto& task : tasks) bySeries.Add(ConfigAchieveTask::Get(task->cfg)->tid, task);
@@ -73,7 +74,8 @@ bool HaveAward(int id) {
 
 ConfigScoreReward::Ptr WaitingScoreReward() {
     const int score = Session()->curScore;
-    return FirstWhere(ConfigScoreReward::All(), [&](const auto& row) { return row->score <= score && HaveAward(row->id); });
+    return FirstWhere(ConfigScoreReward::All(),
+                      [&](const auto& row) { return row->score <= score && HaveAward(row->id); });
 }
 
 int GetRoleBookUINextScore() {

@@ -87,7 +87,8 @@ void SetFairpvphero(const List<int>& ids) {
 
 List<ConfigXianluScore::Ptr> GetConfigXianluScore() {
     const int level = Session()->player->level;
-    auto rows = ConfigXianluScore::All().Where([&](const auto& row) { return row->dlevel <= level && level <= row->ulevel; });
+    auto rows =
+        ConfigXianluScore::All().Where([&](const auto& row) { return row->dlevel <= level && level <= row->ulevel; });
     SortBy(rows, [](const auto& row) { return row->id; });
     return rows;
 }

@@ -131,8 +131,9 @@ bool CheckEquipBreak(int equipid) {
     const auto kind = KindOf(*piece);
     if (!IsWorn(*piece) || kind->nextId == 0 || LevelOf(*piece) < kind->needLevel) return false;
     const auto next = ConfigEquipment::Get(kind->nextId);
-    return CanPay(Currency::coins, next->costCoin) &&
-           std::ranges::all_of(next->cost, [](const auto& cost) { return cost.key == 0 || BagHolds(cost.key, cost.value); });
+    return CanPay(Currency::coins, next->costCoin) && std::ranges::all_of(next->cost, [](const auto& cost) {
+               return cost.key == 0 || BagHolds(cost.key, cost.value);
+           });
 }
 
 bool Starup(int equipid) {

@@ -53,8 +53,8 @@ void AddGear(BagInfo& bag) {
         1, FromText<protobuf::PBEquipInfo>(
                "uid: 1 bid: 40001 attrs: [3, 0, 0, 2] gems: [50001, 50002, 0] use {key: 0 value: 20001}"));
     bag.allEquipInfo.Set(2, FromText<protobuf::PBEquipInfo>("uid: 2 bid: 40001 attrs: [1, 0, 0, 0] gems: [0, 0, 0]"));
-    for (const char* text :
-         {"uid: 11 bid: 30001 attrs: [2, 0, 1, 0] use {key: 0 value: 20001}", "uid: 12 bid: 30001 attrs: [1, 0, 0, 0]"}) {
+    for (const char* text : {"uid: 11 bid: 30001 attrs: [2, 0, 1, 0] use {key: 0 value: 20001}",
+                             "uid: 12 bid: 30001 attrs: [1, 0, 0, 0]"}) {
         const auto jewel = Jewelinfo::From(*FromText<protobuf::PBJewelInfo>(text));
         bag.allJewelinfodic.Set(jewel->uid, jewel);
     }
