@@ -1,0 +1,85 @@
+#pragma once
+
+// The enumerations that layout files store by number.
+
+#include "base/describe.h"
+
+namespace lantern {
+
+/// The kinds of controls. A kind selects a template in the control pool.
+enum class GUIType {
+    GUI_CONTROL,
+    GUI_IMAGE,
+    GUI_SPRITE,
+    GUI_STATIC,
+    GUI_BUTTON,
+    GUI_CHECKBOX,
+    GUI_RADIO,
+    GUI_RADIOGROUP,
+    GUI_TAB,
+    GUI_TABGROUP,
+    GUI_INPUT,
+    GUI_SPIN,
+    GUI_ASYNCGRID,
+    GUI_FORM,
+    GUI_HALFFORM,
+    GUI_THINFORM,
+    GUI_FULLFORM,
+    GUI_DIALOG,
+    GUI_MSGBOX,
+    GUI_TABLE,
+    GUI_SCROLLVIEW,
+    GUI_PLAN,
+    GUI_PANEL,
+    GUI_TITTLE,
+    GUI_DRAGSCROLLVIEW,
+    GUI_MODEL,
+    GUI_DRAGDROPITEM,
+    GUI_BG,
+    GUI_LEFTTAB = 100,
+    GUI_RIGHTTAB,
+    GUI_TOPTAB,
+    GUI_BOTTOMTAB,
+    GUI_ICONBTN,
+    GUI_IMGBTN,
+    GUI_ITEMICON,
+    GUI_EQUIPICON,
+    GUI_HEADICON,
+    GUI_ANCHOR,
+    GUI_SOUND,
+    GUI_PRESS,
+    GUI_SCROLLGRID,
+    GUI_URLLABEL,
+    GUI_ClearChild,
+    GUI_MAX,
+};
+BOOST_DESCRIBE_ENUM(GUIType, GUI_CONTROL, GUI_IMAGE, GUI_SPRITE, GUI_STATIC, GUI_BUTTON, GUI_CHECKBOX, GUI_RADIO,
+                    GUI_RADIOGROUP, GUI_TAB, GUI_TABGROUP, GUI_INPUT, GUI_SPIN, GUI_ASYNCGRID, GUI_FORM, GUI_HALFFORM,
+                    GUI_THINFORM, GUI_FULLFORM, GUI_DIALOG, GUI_MSGBOX, GUI_TABLE, GUI_SCROLLVIEW, GUI_PLAN, GUI_PANEL,
+                    GUI_TITTLE, GUI_DRAGSCROLLVIEW, GUI_MODEL, GUI_DRAGDROPITEM, GUI_BG, GUI_LEFTTAB, GUI_RIGHTTAB,
+                    GUI_TOPTAB, GUI_BOTTOMTAB, GUI_ICONBTN, GUI_IMGBTN, GUI_ITEMICON, GUI_EQUIPICON, GUI_HEADICON,
+                    GUI_ANCHOR, GUI_SOUND, GUI_PRESS, GUI_SCROLLGRID, GUI_URLLABEL, GUI_ClearChild, GUI_MAX)
+
+/// The layers of windows, from back to front.
+BOOST_DEFINE_ENUM_CLASS(GUILevel, DEFAULT, POPUP, SHOWUP, SYSTEM, GUIDE, PROGRAM, SIZE)
+
+/// A window's part in going back: a main window is opened again when those above it close, and a sub-window returns to
+/// the one below it, which stayed open.
+BOOST_DEFINE_ENUM_CLASS(GUIRecordType, RECORD_NONE, RECORD_MAIN, RECORD_SUB)
+
+/// The kinds of a window's preload list.
+BOOST_DEFINE_ENUM_CLASS(GUIResType, IMAGE, ATLAS, PREFAB, SOUND, SCRIPT, PACKTEX, EFFECT, ANIMATION)
+
+/// What a bind value holds. Those after `GAMEOBJECT` name a component of an object.
+BOOST_DEFINE_ENUM_CLASS(LuaValType, OBJECT, BOOL, INT, FLOAT, STRING, COLOR, VECTOR2, VECTOR3, VECTOR4, RECT, CURVE,
+                        GAMEOBJECT, UILABEL, UISPRITE, UITEXTURE, GUIBUTTON, GUIIMAGE, GUILABEL, GUIRADIO,
+                        GUIRADIOGROUP, GUISCROLLVIEW, GUISPIN, GUITAB, GUITABGROUP, GUITABLE, GUIGRID, GUISPRITE,
+                        GUITITTLE, MOBUICLICKBUTTON, GUIINPUT, GUIICONBTN, GUIPLAN, GUIMODEL, CHANGETEXTURE, UIGRID,
+                        GUICHECKBOX, RADIOBUTTONGROUP, GUIDRAGDROPITEM, UISPRITEANIMATION, UITABLE, GUIANCHOR,
+                        UIDRAGSCROLLVIEW, GUISOUND, GUIPRESS, GUICLEARCHILD, GUIURLLABEL)
+
+constexpr bool NamesComponent(LuaValType type) {
+    return type > LuaValType::GAMEOBJECT && type <= LuaValType::GUIURLLABEL;
+}
+
+}  // namespace lantern
