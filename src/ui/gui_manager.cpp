@@ -1,0 +1,115 @@
+// The manager's set-up and its pools.
+
+#include "ui/gui_manager.h"
+
+#include "assets/prefabs_factory.h"
+#include "core/game_manager.h"
+#include "core/layers.h"
+#include "platform/engine/archive/resources.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/screen.h"
+#include "platform/engine/scene/register_component.h"
+#include "platform/widgets/layout/anchor.h"
+#include "ui/gui_form.h"
+#include "ui/gui_pool.h"
+#include "ui/item_pool.h"
+#include "ui/label_styles.h"
+#include "ui/notices/floating_manager.h"
+#include "ui/notices/rolling_info.h"
+
+namespace lantern {
+namespace {
+
+constexpr float virtualLongSide = 1280;
+/// A screen that is more stretched than this keeps the virtual height instead, and grows wider.
+constexpr float widestRatio = 1.8F;
+constexpr float leastVirtualHeight = 720;
+/// To either side of the windows' plane.
+constexpr float cameraDepth = 5000;
+
+Ref<Anchor> AddAnchor(SceneObject& parent, const char* name, Anchor::Side side) {
+    const auto object = Resources::TemplateRoot("FixedPrefabs/GUIAnchor")->Copy(parent);
+    object->name = name;
+    const auto anchor = object->Require<Anchor>();
+    anchor->side = side;
+    return anchor;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(GUIManager);
+
+GUIManager::GUIManager() = default;
+GUIManager::~GUIManager() = default;
+
+void GUIManager::OnCreate() {
+    Object().SetLayer(LayerIndex(Layer::GUI));
+    guiCamera = GameManager::Instance().guiCamera;
+    guiCamera->nearClip = -cameraDepth;
+    guiCamera->farClip = cameraDepth;
+    FitScreen();
+    UseSharedLabelStyles();
+    for (int level = 0; level < static_cast<int>(GUILevel::SIZE); ++level) depthWins.Set(static_cast<GUILevel>(level), {});
+
+    gridPool_ = std::make_unique<ItemPool>();
+    const auto poolObject = SceneObject::Create("GUIPool");
+    poolObject->KeepAcrossScenes();
+    pool_ = poolObject->Add<GUIPool>();
+
+    floatingManager = Object().Add<FloatingManager>();
+    rollingInfo = Resources::TemplateRoot("FixedPrefabs/RollingInfo")->Copy(Object())->Require<RollingInfo>();
+    rollingInfo->Object().SetActive(false);
+    topAnchor = AddAnchor(Object(), "TopAnchor", Anchor::Side::Top);
+    bottomAnchor = AddAnchor(Object(), "BottomAnchor", Anchor::Side::Bottom);
+}
+
+void GUIManager::FitScreen() {
+    const Vec2 screen = Screen::Size();
+    if (std::exchange(fittedScreen_, screen) == screen) return;
+    const auto [shortSide, longSide] = std::minmax(screen.x, screen.y);
+    guiHeight = longSide / shortSide > widestRatio ? leastVirtualHeight : shortSide * virtualLongSide / longSide;
+    guiScale = guiHeight / shortSide;
+    guiWidth = guiScale * longSide;
+    guiCamera->orthographicSize = guiHeight / 2;
+}
+
+Ref<SceneObject> GUIManager::GetFromPool(GUIType type) const {
+    return pool_->Get(type);
+}
+
+void GUIManager::PutToPool(GUIType type, SceneObject& ctrl) const {
+    pool_->Put(type, ctrl);
+}
+
+Ref<SceneObject> GUIManager::GetGridObj(SceneObject& model) const {
+    return gridPool_->Take(model);
+}
+
+void GUIManager::AddGridObj(SceneObject& obj) const {
+    gridPool_->Put(obj);
+}
+
+Task GUIManager::InitPre(std::string name) {
+    PrefabsFactory& prefabs = PrefabsFactory::Instance();
+    co_await prefabs.LoadPrefabIfMissing(PrefabsFactory::UIPREFAB, name);
+    if (const auto model = prefabs.GetGUIPrefab(name)) gridPool_->Prepare(*model, catchPre.At(name));
+}
+
+Ref<SceneObject> GUIManager::BgObj() {
+    if (!bgObj_) bgObj_ = GetFromPool(GUIType::GUI_BG);
+    return bgObj_;
+}
+
+void GUIManager::AddBackground(const WindowPtr& window) {
+    bgUIList.Add(window);
+    PassBackgroundOn();
+}
+
+void GUIManager::PassBackgroundOn() {
+    if (!BgObj()) return;
+    if (bgUIList.empty()) return PutToPool(GUIType::GUI_BG, *std::exchange(bgObj_, nullptr));
+    bgUIList.Last()->bgObj = bgObj_;
+    bgUIList.Last()->formCtrl->HoldBackground(*bgObj_);
+}
+
+}  // namespace lantern

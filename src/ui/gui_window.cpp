@@ -1,0 +1,158 @@
+#include "ui/gui_window.h"
+
+#include "assets/async_loader.h"
+#include "assets/prefabs_factory.h"
+#include "base/log.h"
+#include "ui/gui_form.h"
+#include "ui/gui_manager.h"
+#include "ui/template_binding.h"
+
+namespace lantern {
+namespace {
+
+constexpr int guiLevelDepth = 100;
+/// The room that each window of a level has for its panels.
+constexpr int guiDepth = 20;
+constexpr int guiSortOrderDepth = 1;
+
+using LayoutPtr = std::shared_ptr<const WindowLayout>;
+
+Task ReadLayoutFile(std::string fileName, LayoutPtr* layout) {
+    DataLoader loader = AsyncLoader::Instance().LoadData(fileName, FastGUI::folder, FastGUI::extension);
+    co_await loader.Loading();
+    *layout = std::make_shared<const WindowLayout>(ReadLayout(Required(loader.ToData(), "the layout file")));
+}
+
+}  // namespace
+
+Task GUIWindow::Loading(std::string cfgFile, Ref<SceneObject> root) {
+    const WindowPtr pinned = shared_from_this();
+    co_await Load(cfgFile, root, Purpose::Open);
+    if (unloaded_) co_return;
+    opened_ = true;
+    SetWindowDepth(/*add=*/!isCached);
+    SetRecord();
+    UseCallBack();
+}
+
+Task GUIWindow::Init(std::string cfgFile, Ref<SceneObject> root) {
+    const WindowPtr pinned = shared_from_this();
+    co_await Load(cfgFile, root, Purpose::Preload);
+    Hide();
+}
+
+Task GUIWindow::Load(std::string name, Ref<SceneObject> root, Purpose purpose) {
+    GUIManager& gui = GUIManager::Instance();
+    const bool opening = purpose == Purpose::Open;
+    const std::string fileName = FastGUI::MAGIC_STRING + name;
+    loading_ = true;
+    try {
+        LayoutPtr layout = opening ? gui.uiData.ValueOr(fileName) : nullptr;
+        if (!layout) co_await ReadLayoutFile(fileName, &layout);
+        if (opening) gui.uiData.Set(fileName, layout);
+        co_await Build(layout, name, root);
+        if (opening) SetOpen();
+    } catch (const std::exception& error) {
+        LogError("the window {} cannot be loaded: {}", name, error.what());
+        if (opening) gui.DeleteSingleRecord(name);
+        Unload();
+    }
+    loading_ = false;
+}
+
+Task GUIWindow::Build(LayoutPtr layout, std::string name, Ref<SceneObject> root) {
+    GUIManager& gui = GUIManager::Instance();
+    if (layout->templateName.empty()) {
+        formObj = gui.GetFromPool(GUIType::GUI_FORM);
+        if (!formObj) throw Error("the control pool has no form");
+    } else {
+        PrefabsFactory& prefabs = PrefabsFactory::Instance();
+        co_await prefabs.LoadPrefabIfMissing(PrefabsFactory::UIPREFAB, layout->templateName);
+        formObj = prefabs.RequirePrefab(PrefabsFactory::UIPREFAB, layout->templateName)->Copy();
+    }
+    formObj->name = name;
+    formObj->SetParent(root);
+    formCtrl = formObj->Require<GUIForm>();
+    if (!layout->templateName.empty()) co_await LoadGUIPrefabAssets(formObj);
+
+    formCtrl->Open();
+    if (layout->background) gui.AddBackground(shared_from_this());
+    formCtrl->recordType = layout->recordType;
+    co_await formCtrl->Loading(layout);
+}
+
+void GUIWindow::Unload() {
+    if (std::exchange(unloaded_, true)) return;
+    const WindowPtr pinned = shared_from_this();
+    opened_ = false;
+    callback_ = luacallback_ = nullptr;
+    GUIManager::Instance().Forget(pinned);
+    if (formCtrl) formCtrl->Unload();
+    Hide();
+    if (formObj) formObj->Destroy();
+}
+
+void GUIWindow::Open() {
+    formCtrl->Open();
+    opened_ = true;
+}
+
+void GUIWindow::Close() {
+    opened_ = false;
+    if (!IsShow() || closing_) return;
+    closing_ = true;  // the script's hook may close its window again
+    formCtrl->Close();
+    closing_ = false;
+}
+
+void GUIWindow::SetOpen() const {
+    formCtrl->SetOpen();
+}
+
+void GUIWindow::SetWindowDepth(bool add) {
+    const WindowPtr self = shared_from_this();
+    List<WindowPtr> counted = GUIManager::Instance().depthWins.At(formCtrl->level);
+    const int depth = static_cast<int>(formCtrl->level) * guiLevelDepth + counted.Count() * guiDepth;
+    if (add && !counted.Contains(self)) counted.Add(self);
+    formCtrl->SetPanelDepth(depth);
+    formCtrl->OnOpenOver();
+    formObj->SetLocalPosition({0, 0, -depth});
+}
+
+void GUIWindow::SetSortOrder() const {
+    formCtrl->SetPanelSortOrder(static_cast<int>(formCtrl->level) * guiSortOrderDepth);
+}
+
+void GUIWindow::SetRecord() const {
+    GUIManager::Instance().SetRecordType(Name(), formCtrl->recordType);
+}
+
+void GUIWindow::Await(WindowOpenCallback& slot, WindowOpenCallback callback) {
+    if (!callback) throw Error("the window's callback is absent");
+    if (unloaded_) return;
+    slot = callback;
+    if (!loading_) callback(shared_from_this());
+}
+
+/// Each of these may unload the window, which drops those after it.
+void GUIWindow::UseCallBack() {
+    const WindowPtr self = shared_from_this();
+    for (const WindowOpenCallback* slot : {&callback_, &luacallback_}) {
+        if (const WindowOpenCallback callback = *slot) Guarded(Name(), [&] { callback(self); });
+    }
+    formCtrl->OnCallBackOver();
+}
+
+void GUIWindow::Show() const {
+    if (formObj && !unloaded_) formObj->SetActive(true);
+}
+
+void GUIWindow::Hide() const {
+    if (formObj) formObj->SetActive(false);
+}
+
+Ref<LuaPlusBehaviour> GUIWindow::GetLua() const {
+    return formObj ? formObj->Get<LuaPlusBehaviour>() : nullptr;
+}
+
+}  // namespace lantern

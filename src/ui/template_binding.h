@@ -1,0 +1,32 @@
+#pragma once
+
+// Templates name their atlases, pictures and texts instead of holding them. These bind them in a copy, inactive
+// objects included. An object that is destroyed during a load is skipped.
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/scene/scene_object.h"
+
+namespace lantern {
+
+class SpriteWidget;
+
+using BoundCallback = std::function<void(Ref<SceneObject> go)>;
+
+/// Gives each sprite the atlas and sprite that it names, and counts one use of each atlas.
+Task BindSprites(Ref<SceneObject> go);
+/// Gives each label named "fontlab_<id>" that interface text.
+void CheckLabel(SceneObject& obj);
+/// Sprites, changeable textures and labels; then the callback.
+Task LoadGUIPrefabAssets(Ref<SceneObject> go, BoundCallback callBack = {});
+
+/// Starts `LoadGUIPrefabAssets` on the main behaviour.
+void InitGUIPrefab(Ref<SceneObject> go, BoundCallback callback = {});
+/// The same for the sprites alone.
+void InitNormalPrefab(Ref<SceneObject> go, BoundCallback callback = {});
+
+/// For an object that loads its own background: counts one use of the atlas, which is never released.
+Task LoadSprite(Ref<SpriteWidget> sprite, std::string atlasName, std::string spriteName);
+
+}  // namespace lantern
