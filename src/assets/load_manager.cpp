@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "data/tables.h"
 #include "platform/engine/scene/world.h"
+#include "ui/gui_manager.h"
 
 namespace lantern {
 namespace {
@@ -46,8 +47,8 @@ Task Load(LoadType type, const std::string& name) {
         case LoadType::IMAGE: return textures.LoadTexture(name, /*wait=*/true);
         case LoadType::Music: return textures.LoadAudioClip(name);
         case LoadType::Animation: return textures.LoadAnimationClip(name);
-        case LoadType::InitUI:
-        case LoadType::InitPre: break;  // TODO(windows): GUIManager.InitUI(name), and the item pool's preload
+        case LoadType::InitUI: return GUIManager::Instance().InitUI(name);
+        case LoadType::InitPre: return GUIManager::Instance().InitPre(name);
     }
     throw Error("there is no load type {}", static_cast<int>(type));
 }

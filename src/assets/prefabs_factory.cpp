@@ -54,6 +54,10 @@ Task PrefabsFactory::LoadPrefab(CacheType type, std::string name) {
     return Cache(type).Load(CacheKey(type, name));
 }
 
+Task PrefabsFactory::LoadPrefabIfMissing(CacheType type, std::string name) {
+    if (!CheckPrefab(type, name)) co_await LoadPrefab(type, name);
+}
+
 void PrefabsFactory::AddHeroLoad(const std::string& name, AddHeroCallBack callBack) {
     GameManager::Instance().StartTask(LoadHero(name, std::move(callBack)));
 }

@@ -43,6 +43,8 @@ public:
     bool CheckPrefab(CacheType type, const std::string& name) const;
     /// Counts one use and waits until the template is loaded, or has failed to load, which is logged.
     Task LoadPrefab(CacheType type, std::string name);
+    /// As `LoadPrefab`, but counts no use of a template that is loaded already.
+    Task LoadPrefabIfMissing(CacheType type, std::string name);
     /// Loads a role template in the background, and then calls back, unless the load failed.
     void AddHeroLoad(const std::string& name, AddHeroCallBack callBack);
     void ReleasePrefab(CacheType type, const std::string& name);

@@ -7,21 +7,17 @@
 namespace lantern::ResourceFactory {
 namespace {
 
-Task LoadTemplateIfMissing(PrefabsFactory::CacheType cache, std::string name) {
-    if (!PrefabsFactory::Instance().CheckPrefab(cache, name))
-        co_await PrefabsFactory::Instance().LoadPrefab(cache, name);
-}
-
 Task Load(ResInfo request) {
     TextureFactory& textures = TextureFactory::Instance();
+    PrefabsFactory& prefabs = PrefabsFactory::Instance();
     switch (request.type) {
         case GUIResType::IMAGE: co_await textures.LoadTexture(request.name, /*wait=*/true); break;
         case GUIResType::ATLAS: co_await textures.LoadAtlas(request.name); break;
         case GUIResType::SOUND: co_await textures.LoadAudioClip(request.name); break;
         case GUIResType::PACKTEX: co_await textures.LoadPackedTex(request.name); break;
         case GUIResType::ANIMATION: co_await textures.LoadAnimationClip(request.name); break;
-        case GUIResType::PREFAB: co_await LoadTemplateIfMissing(PrefabsFactory::UIPREFAB, request.name); break;
-        case GUIResType::EFFECT: co_await LoadTemplateIfMissing(PrefabsFactory::UIEFFECTPREFAB, request.name); break;
+        case GUIResType::PREFAB: co_await prefabs.LoadPrefabIfMissing(PrefabsFactory::UIPREFAB, request.name); break;
+        case GUIResType::EFFECT: co_await prefabs.LoadPrefabIfMissing(PrefabsFactory::UIEFFECTPREFAB, request.name); break;
         case GUIResType::SCRIPT: break;  // modules are read when they are required
     }
 }

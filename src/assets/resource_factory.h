@@ -1,19 +1,13 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/engine/tasks/task.h"
+#include "ui/layout/layout_file.h"
 
 namespace lantern {
 
-/// The kinds of a window's preload list.
-enum class GUIResType { IMAGE, ATLAS, PREFAB, SOUND, SCRIPT, PACKTEX, EFFECT, ANIMATION };
-
-struct ResInfo {
-    GUIResType type;
-    std::string name;
-};
+using ResInfo = GUILoadInfo;
 
 namespace ResourceFactory {
 

@@ -93,7 +93,7 @@ CtrlInfo GUIForm::OnSave(SceneObject& root, Preloads preloads) {
 void GUIForm::SaveToFile(const std::string& filename) {
     const Preloads preloads;
     CtrlInfo root = OnSave(Object(), preloads);
-    WriteFile(filename, WriteLayout({styleName, addBG, recordType, WithoutRepeats(preloads), std::move(root)}));
+    WriteFileAtomically(filename, WriteLayout({styleName, addBG, recordType, WithoutRepeats(preloads), std::move(root)}));
     LogInfo("[FastGUI] Save To:{} OK!", filename);
 }
 

@@ -7,12 +7,13 @@
 #include "core/layers.h"
 #include "platform/engine/archive/resources.h"
 #include "platform/engine/render/camera.h"
-#include "platform/engine/render/screen.h"
 #include "platform/engine/scene/register_component.h"
 #include "platform/widgets/layout/anchor.h"
+#include "platform/widgets/layout/list_items.h"
+#include "platform/widgets/virtual_screen.h"
 #include "ui/gui_form.h"
 #include "ui/gui_pool.h"
-#include "ui/item_pool.h"
+#include "ui/grid_pool.h"
 #include "ui/label_styles.h"
 #include "ui/notices/floating_manager.h"
 #include "ui/notices/rolling_info.h"
@@ -20,14 +21,10 @@
 namespace lantern {
 namespace {
 
-constexpr float virtualLongSide = 1280;
-/// A screen that is more stretched than this keeps the virtual height instead, and grows wider.
-constexpr float widestRatio = 1.8F;
-constexpr float leastVirtualHeight = 720;
 /// To either side of the windows' plane.
 constexpr float cameraDepth = 5000;
 
-Ref<Anchor> AddAnchor(SceneObject& parent, const char* name, Anchor::Side side) {
+Ref<Anchor> AddAnchor(SceneObject& parent, const char* name, AnchorSide side) {
     const auto object = Resources::TemplateRoot("FixedPrefabs/GUIAnchor")->Copy(parent);
     object->name = name;
     const auto anchor = object->Require<Anchor>();
@@ -47,11 +44,12 @@ void GUIManager::OnCreate() {
     guiCamera = GameManager::Instance().guiCamera;
     guiCamera->nearClip = -cameraDepth;
     guiCamera->farClip = cameraDepth;
-    FitScreen();
+    screen_ = guiCamera->Object().GetOrAdd<VirtualScreen>();
     UseSharedLabelStyles();
     for (int level = 0; level < static_cast<int>(GUILevel::SIZE); ++level) depthWins.Set(static_cast<GUILevel>(level), {});
 
-    gridPool_ = std::make_unique<ItemPool>();
+    gridPool_ = std::make_unique<GridPool>();
+    LendPoolsToLists();
     const auto poolObject = SceneObject::Create("GUIPool");
     poolObject->KeepAcrossScenes();
     pool_ = poolObject->Add<GUIPool>();
@@ -59,18 +57,27 @@ void GUIManager::OnCreate() {
     floatingManager = Object().Add<FloatingManager>();
     rollingInfo = Resources::TemplateRoot("FixedPrefabs/RollingInfo")->Copy(Object())->Require<RollingInfo>();
     rollingInfo->Object().SetActive(false);
-    topAnchor = AddAnchor(Object(), "TopAnchor", Anchor::Side::Top);
-    bottomAnchor = AddAnchor(Object(), "BottomAnchor", Anchor::Side::Bottom);
+    topAnchor = AddAnchor(Object(), "TopAnchor", AnchorSide::Top);
+    bottomAnchor = AddAnchor(Object(), "BottomAnchor", AnchorSide::Bottom);
 }
 
-void GUIManager::FitScreen() {
-    const Vec2 screen = Screen::Size();
-    if (std::exchange(fittedScreen_, screen) == screen) return;
-    const auto [shortSide, longSide] = std::minmax(screen.x, screen.y);
-    guiHeight = longSide / shortSide > widestRatio ? leastVirtualHeight : shortSide * virtualLongSide / longSide;
-    guiScale = guiHeight / shortSide;
-    guiWidth = guiScale * longSide;
-    guiCamera->orthographicSize = guiHeight / 2;
+void GUIManager::LendPoolsToLists() {
+    ItemPool& lists = ItemPool::Instance();
+    lists.take = [](Ref<SceneObject> model) { return Instance().GetGridObj(*model); };
+    lists.giveBack = [](Ref<SceneObject> item) { Instance().AddGridObj(*item); };
+    lists.isControl = [](SceneObject& item) { return static_cast<bool>(item.Get<GUIControl>()); };
+}
+
+float GUIManager::GUIWidth() const {
+    return screen_->Size().x;
+}
+
+float GUIManager::GUIHeight() const {
+    return screen_->Size().y;
+}
+
+float GUIManager::GUIScale() const {
+    return screen_->Scale();
 }
 
 Ref<SceneObject> GUIManager::GetFromPool(GUIType type) const {

@@ -18,8 +18,9 @@ class Anchor;
 struct Camera;
 class FloatingManager;
 class GUIPool;
-class ItemPool;
+class GridPool;
 class RollingInfo;
+class VirtualScreen;
 
 /// One step on the way back.
 struct GuiRecord {
@@ -36,10 +37,6 @@ public:
     ~GUIManager() override;
 
     Ref<Camera> guiCamera;
-    // The virtual screen, and its units to a pixel.
-    float guiWidth = 0;
-    float guiHeight = 0;
-    float guiScale = 1;
     Ref<Anchor> topAnchor;
     Ref<Anchor> bottomAnchor;
     Ref<FloatingManager> floatingManager;
@@ -62,7 +59,11 @@ public:
     WindowPtr nowOpenUI;
 
     void OnCreate() override;
-    void OnFrame() override { FitScreen(); }
+
+    // The virtual screen, and its units to a pixel.
+    float GUIWidth() const;
+    float GUIHeight() const;
+    float GUIScale() const;
 
     /// "" is the manager's own object.
     Ref<SceneObject> GetUIManagerChild(const std::string& path) const { return Object().Find(path); }
@@ -113,7 +114,7 @@ public:
     void AddGridObj(SceneObject& obj) const;
     /// Makes the copies that `catchPre` lists for a template.
     Task InitPre(std::string name);
-    ItemPool& Items() const { return *gridPool_; }
+    GridPool& IdleItems() const { return *gridPool_; }
     /// The shared dimmed background.
     Ref<SceneObject> BgObj();
 
@@ -137,7 +138,7 @@ public:
 private:
     friend class GUIWindow;
 
-    void FitScreen();
+    void LendPoolsToLists();
 
     WindowPtr CreateWindow(const std::string& name, bool cached);
     void Reopen(const WindowPtr& window);
@@ -151,9 +152,9 @@ private:
     void GoHome();
 
     Ref<GUIPool> pool_;
-    std::unique_ptr<ItemPool> gridPool_;
+    std::unique_ptr<GridPool> gridPool_;
     Ref<SceneObject> bgObj_;
-    Vec2 fittedScreen_{};
+    Ref<VirtualScreen> screen_;
 };
 BOOST_DESCRIBE_STRUCT(GUIManager, (Component, WindowLists), ())
 

@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/json.h"
 #include "config/name_scrambler.h"
+#include "pack/layout_source.h"
 #include "pack/table_source.h"
 #include "platform/device/files.h"
 
@@ -50,9 +51,18 @@ void ScrambleName(std::string& path, const fs::path& sourceFolder) {
     path = (keys ? NameScrambler(*keys) : NameScrambler()).StoredPath(path);
 }
 
+void PackLayout(PackFile& file, const fs::path& /*sourceFolder*/) {
+    file.bytes = WriteLayout(ReadLayoutSource(fs::path(file.path).stem(), Json::Parse(file.bytes, file.path)));
+}
+
+void NameLayout(std::string& path, const fs::path& /*sourceFolder*/) {
+    path = fmt::format("{}{}{}{}", FastGUI::folder, FastGUI::MAGIC_STRING, fs::path(path).stem().string(), FastGUI::extension);
+}
+
 constexpr Rule rules[] = {
     {.pattern = "GUI/DataTable/*.tsv", .compile = CompileTables},
     {.pattern = "*.json", .convert = CheckJson},
+    {.pattern = "GUI/data/*.json", .convert = PackLayout, .rename = NameLayout},
     {.pattern = "*.gltf", .convert = CheckJson},
     // Whatever lies in a folder: "resources.pak", which holds the keys, keeps its name.
     {.pattern = "*/*", .rename = ScrambleName},

@@ -18,6 +18,9 @@ bool detail::RegisterBindings(const char* topic, void (*bind)(State&)) {
 }
 
 void BindAll(State& state) {
+    struct Bound : Singleton<Bound> {};
+    if (Bound::Existing()) return;
+    Bound::Instance();
     for (const auto& [topic, bind] : Topics()) bind(state);
 }
 

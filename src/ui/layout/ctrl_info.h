@@ -23,6 +23,16 @@ struct BindValue {
 };
 BOOST_DESCRIBE_STRUCT(BindValue, (), (name, type, bVal, iVal, fVal, strVal))
 
+/// Calls `transfer` with the one field that a file holds of a bind value.
+void WithStoredField(auto& bind, auto transfer) {
+    switch (bind.type) {
+        case LuaValType::BOOL: return transfer(bind.bVal);
+        case LuaValType::INT: return transfer(bind.iVal);
+        case LuaValType::FLOAT: return transfer(bind.fVal);
+        default: return transfer(bind.strVal);
+    }
+}
+
 struct ScriptInfo {
     std::string luaFile;
     std::string luaClass;

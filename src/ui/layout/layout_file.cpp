@@ -21,16 +21,6 @@ constexpr int mostGroups = 5;
 template <class T>
 concept Plain = std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0 && alignof(T) == 4;
 
-/// Calls `transfer` with the one field that a file holds of a bind value.
-void WithStoredField(auto& bind, auto transfer) {
-    switch (bind.type) {
-        case LuaValType::BOOL: return transfer(bind.bVal);
-        case LuaValType::INT: return transfer(bind.iVal);
-        case LuaValType::FLOAT: return transfer(bind.fVal);
-        default: return transfer(bind.strVal);
-    }
-}
-
 class LayoutReader {
 public:
     explicit LayoutReader(std::string_view bytes) : rest_(bytes) {}

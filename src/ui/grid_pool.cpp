@@ -1,8 +1,8 @@
-#include "ui/item_pool.h"
+#include "ui/grid_pool.h"
 
 #include "base/log.h"
 #include "platform/engine/scene/register_component.h"
-#include "platform/widgets/motion/drag_scroll_view.h"
+#include "platform/widgets/pointer/scroll_view.h"
 #include "ui/script/lua_plus_behaviour.h"
 
 namespace lantern {
@@ -22,12 +22,12 @@ void GUIPoolObj::OnStart() {
     if (const auto lpb = Object().Get<LuaPlusBehaviour>()) lpd_ = lpb->GetFunction("InitInfo");
 }
 
-ItemPool::ItemPool() {
+GridPool::GridPool() {
     holder_->KeepAcrossScenes();
     holder_->SetActive(false);
 }
 
-Ref<SceneObject> ItemPool::Take(SceneObject& model) {
+Ref<SceneObject> GridPool::Take(SceneObject& model) {
     for (auto& items = idle_[model]; !items.empty();) {
         const Ref<SceneObject> oldest = items.front();
         items.pop_front();
@@ -36,19 +36,19 @@ Ref<SceneObject> ItemPool::Take(SceneObject& model) {
     return NewItem(model);
 }
 
-void ItemPool::Put(SceneObject& item) {
+void GridPool::Put(SceneObject& item) {
     const auto marker = item.Require<GUIPoolObj>();
     auto& items = idle_[marker->keyObj];
     // Filed twice, one item would serve two lists.
     if (item.Parent() == holder_ && std::ranges::count(items, Ref(&item)) > 0) return;
     item.SetParent(holder_, Keep::LocalPose);
-    for (const auto& drag : item.GetAllInChildren<UIDragScrollView>(Search::WithInactive)) drag->scrollView = nullptr;
+    for (const auto& drag : item.GetAllInChildren<DragScrollRelay>(Search::WithInactive)) drag->scrollView = nullptr;
     item.SetActive(false);
     Guarded("InitInfo", [&] { marker->Clear(); });
     items.emplace_back(item);
 }
 
-void ItemPool::Prepare(SceneObject& model, int count) {
+void GridPool::Prepare(SceneObject& model, int count) {
     for (int i = 0; i < count; ++i) Put(*NewItem(model));
 }
 

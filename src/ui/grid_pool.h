@@ -23,10 +23,10 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(GUIPoolObj, (Component), (keyObj))
 
-/// Idle list items, filed under their templates.
-class ItemPool {
+/// The item pool: idle list items, filed under their templates.
+class GridPool {
 public:
-    ItemPool();
+    GridPool();
 
     /// The oldest idle item, still inactive, or else a new copy.
     Ref<SceneObject> Take(SceneObject& model);

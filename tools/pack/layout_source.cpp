@@ -1,0 +1,185 @@
+#include "pack/layout_source.h"
+
+#include <algorithm>
+
+#include "base/json_reader.h"
+#include "base/parse.h"
+
+namespace lantern::pack {
+namespace {
+
+/// How far a control lies above its parent, unless it says: room for the parts of any control.
+constexpr int depthStep = 5;
+constexpr Vec2 defaultSize{100, 100};
+
+constexpr std::string_view headerFields[] = {"template", "background", "record", "preloads"};
+constexpr std::string_view nodeFields[] = {"name", "kind", "at", "angle", "size", "depth", "atlas", "script", "children", "SHOW", "BIND", "CALL"};
+
+template <class T>
+T As(const Json& json) {
+    T value{};
+    ReadJson(json, value);
+    return value;
+}
+
+/// z may be left out, and is then that of `usual`.
+Vec3 AsVector(const Json& json, Vec3 usual = {}) {
+    return json.IsArray() && json.Items().size() == 2 ? Vec3(As<Vec2>(json), usual.z) : As<Vec3>(json);
+}
+
+template <class T>
+T FieldOr(const Json& object, std::string_view field, T fallback) {
+    const auto json = object.Find(field);
+    if (!json) return fallback;
+    if constexpr (std::is_same_v<T, Vec3>) return AsVector(*json, fallback);
+    return As<T>(*json);
+}
+
+/// `usual` gives the kind.
+KeyValue ReadValue(const Json& json, const KeyValue& usual) {
+    if (const auto* vector = std::get_if<Vec3>(&usual)) return AsVector(json, *vector);
+    return std::visit([&]<class T>(const T&) -> KeyValue { return As<T>(json); }, usual);
+}
+
+/// A plain value, or {"TYPE": value}: {"UILABEL": "top/title"}, {"FLOAT": 2}.
+BindValue ReadBind(const std::string& name, const Json& json) {
+    BindValue bind{name};
+    Json value = json;
+    if (json.IsObject()) {
+        const auto members = json.Members();
+        const auto type = members.size() == 1 ? EnumFromName<LuaValType>(members.front().first) : std::nullopt;
+        if (!type) json.Fail(R"(expected one type with its value, such as {"UILABEL": "title"})");
+        bind.type = *type;
+        value = members.front().second;
+    } else if (json.IsNumber()) {
+        bind.type = json.Number() == std::trunc(json.Number()) ? LuaValType::INT : LuaValType::FLOAT;
+    } else {
+        bind.type = json.IsText() ? LuaValType::STRING : LuaValType::BOOL;
+    }
+    WithStoredField(bind, [&](auto& field) { ReadJson(value, field); });
+    return bind;
+}
+
+/// A name stands for both the module and the class.
+ScriptInfo ReadScript(const Json& json) {
+    if (json.IsText()) return {json.Text(), json.Text()};
+    for (const auto& [field, value] : json.Members()) {
+        if (field != "file" && field != "class" && field != "binds") value.Fail("a script has no such field");
+    }
+    ScriptInfo script{.luaClass = json.At("class").Text()};
+    script.luaFile = FieldOr(json, "file", script.luaClass);
+    if (const auto binds = json.Find("binds")) {
+        for (const auto& [name, value] : binds->Members()) script.luaParams.push_back(ReadBind(name, value));
+    }
+    return script;
+}
+
+/// Where a node lies, and what it hands down to its children.
+struct Place {
+    Vec3 at{};
+    Vec3 world{};
+    Quat rotation = noRotation;
+    int depth = -depthStep;
+    std::string atlas = "CommonAtlas";
+};
+
+class NodeReader {
+public:
+    NodeReader(const Json& defaults, Preloads preloads) : defaults_(defaults), preloads_(std::move(preloads)) {}
+
+    CtrlInfo ReadRoot(const std::string& window, const Json& json) {
+        return Read(json, {.name = window, .type = GUIType::GUI_FORM}, {}, headerFields);
+    }
+
+private:
+    CtrlInfo Read(const Json& json, CtrlInfo node, const Place& parent, std::span<const std::string_view> otherFields) {
+        const auto keys = defaults_.Find(EnumName(node.type));
+        if (!keys) json.Fail(fmt::format("there is no control of the kind {}", EnumName(node.type)));
+        for (const auto& [field, value] : json.Members()) {
+            if (keys->Find(field) || std::ranges::count(nodeFields, field) || std::ranges::count(otherFields, field)) continue;
+            value.Fail(fmt::format("a {} has no such key", EnumName(node.type)));
+        }
+
+        Place place{.at = FieldOr(json, "at", Vec3{}), .depth = FieldOr(json, "depth", parent.depth + depthStep),
+                    .atlas = FieldOr(json, "atlas", parent.atlas)};
+        node.angle = FieldOr(json, "angle", Vec3{});
+        node.pos = place.world = parent.world + parent.rotation * place.at;
+        place.rotation = parent.rotation * FromEuler(node.angle);
+        node.size = FieldOr(json, "size", FieldOr(*keys, "size", defaultSize));
+        if (const auto script = json.Find("script")) node.script = ReadScript(*script);
+        if (const auto children = json.Find("children")) {
+            for (const Json& child : children->Items()) {
+                const GUIType kind = FieldOr(child, "kind", GUIType::GUI_CONTROL);
+                node.childs.push_back(Read(child, {.name = child.At("name").Text(), .type = kind}, place, {}));
+            }
+        }
+
+        PutKeys(json, *keys, node, place);
+        AddPreloads(node);
+        if (node.type != GUIType::GUI_IMAGE) node.size = {};
+        return node;
+    }
+
+    static void PutKeys(const Json& json, const Json& keys, CtrlInfo& node, const Place& place) {
+        if (json.Find("BIND") || json.Find("CALL")) {
+            node.Put(Key::BIND, FieldOr<std::string>(json, "BIND", "/"));
+            node.Put(Key::CALL, FieldOr<std::string>(json, "CALL", "OnClick"));
+        }
+        node.Put(Key::SHOW, FieldOr(json, "SHOW", true));
+        for (const auto& [name, usual] : keys.Members()) {
+            const auto key = KeyNamed(name);
+            if (!key) continue;  // the default size
+            KeyValue value = BlankValue(*key);
+            const bool stands = usual.IsText() && usual.Text().starts_with('$');
+            const KeyValue meant = stands ? StandsFor(usual.Text().substr(1), node, place) : ReadValue(usual, value);
+            const bool needsZ = std::holds_alternative<Vec3>(value) && std::holds_alternative<Vec2>(meant);
+            value = needsZ ? Vec3(std::get<Vec2>(meant), 0) : meant;
+            if (const auto given = json.Find(name)) value = ReadValue(*given, value);
+            node.PutValue(*key, std::move(value));
+        }
+    }
+
+    static KeyValue StandsFor(const std::string& word, const CtrlInfo& node, const Place& place) {
+        constexpr std::string_view aboveDepth = "depth+";
+        if (word == "at") return place.at;
+        if (word == "world") return place.world;
+        if (word == "angle") return node.angle;
+        if (word == "size") return node.size;
+        if (word == "left") return Vec2(-node.size.x / 2, 0);
+        if (word == "atlas") return place.atlas;
+        if (word == "children") return static_cast<int>(node.childs.size());
+        if (word == "depth") return place.depth;
+        if (word.starts_with(aboveDepth)) return place.depth + Parse<int>(word.substr(aboveDepth.size()));
+        return node.ValueOf(KeyNamed(word).value());
+    }
+
+    void AddPreloads(const CtrlInfo& node) {
+        const auto add = [&](GUIResType type, KeyType<std::string> key) {
+            if (const auto name = node.Find(key); name && !name->empty()) preloads_.Add({type, *name});
+        };
+        for (const auto key : {Key::UIATLASNAME, Key::UIATLASNAME1, Key::UIATLASNAME2, Key::UIATLASNAME3}) {
+            add(GUIResType::ATLAS, key);
+        }
+        add(node.Find(Key::PACKEDTEX) == true ? GUIResType::PACKTEX : GUIResType::IMAGE, Key::IMAGE);
+    }
+
+    Json defaults_;
+    Preloads preloads_;
+};
+
+}  // namespace
+
+WindowLayout ReadLayoutSource(const std::string& window, const Json& source) {
+    for (const char* fixed : {"name", "kind"}) {
+        if (const auto given = source.Find(fixed)) given->Fail("the root is a form, and is named after its file");
+    }
+    WindowLayout layout{.templateName = FieldOr<std::string>(source, "template", ""),
+                        .background = FieldOr(source, "background", false),
+                        .recordType = FieldOr(source, "record", GUIRecordType::RECORD_NONE),
+                        .preloads = FieldOr(source, "preloads", Preloads())};
+    layout.root = NodeReader(LayoutDefaults(), layout.preloads).ReadRoot(window, source);
+    layout.preloads = WithoutRepeats(layout.preloads);
+    return layout;
+}
+
+}  // namespace lantern::pack

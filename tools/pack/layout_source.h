@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "base/json.h"
+#include "ui/layout/layout_file.h"
+
+namespace lantern::pack {
+
+/// The layout that a window's JSON source stands for (docs/windows.md). Each node gets every key of its kind, since a
+/// pooled control would otherwise keep what the previous window set. Throws for a source that is not sound.
+WindowLayout ReadLayoutSource(const std::string& window, const Json& source);
+
+/// For each kind of control, its keys with their defaults.
+Json LayoutDefaults();
+
+}  // namespace lantern::pack
