@@ -10,11 +10,11 @@ REGISTER_COMPONENT(GUIControl);
 
 void GUIControl::OnLoad(const CtrlInfo& info, SceneObject& root) {
     Object().name = info.name;
-    if (info.Has(Key::BIND)) {
-        info.Read(Key::BIND, msgTarName);
-        info.Read(Key::CALL, messageHandler);
+    if (info.Has(Keys::BIND)) {
+        info.Read(Keys::BIND, msgTarName);
+        info.Read(Keys::CALL, messageHandler);
     }
-    info.Apply(Key::SHOW, Object(), &SceneObject::SetActive);
+    info.Apply(Keys::SHOW, Object(), &SceneObject::SetActive);
     Object().SetPosition(info.pos);
     Object().SetLocalEuler(info.angle);
     for (const CtrlInfo& node : info.childs) LoadChild(node, root);
@@ -39,10 +39,10 @@ void GUIControl::LoadScript(const ScriptInfo& record) {
 CtrlInfo GUIControl::OnSave(SceneObject& root, Preloads preloads) {
     CtrlInfo info{.name = Object().name, .type = type, .pos = Object().Position(), .angle = Object().LocalEuler()};
     if (messageTarget) {
-        info.Put(Key::BIND, GameUtils::GetRelativeHierarchy(root, *messageTarget));
-        info.Put(Key::CALL, messageHandler);
+        info.Put(Keys::BIND, GameUtils::GetRelativeHierarchy(root, *messageTarget));
+        info.Put(Keys::CALL, messageHandler);
     }
-    info.Put(Key::SHOW, Object().IsActive());
+    info.Put(Keys::SHOW, Object().IsActive());
     for (const auto& child : ChildControls()) info.childs.push_back(child->OnSave(root, preloads));
     if (script) info.script = SavedScript(root);
     return info;

@@ -17,7 +17,7 @@ bool IsLoadedByForm(const GUILoadInfo& preload) {
     return !preload.name.empty() && preload.type != PREFAB && preload.type != SCRIPT && preload.type != EFFECT;
 }
 
-void Release(const GUILoadInfo& preload) {
+void ReleaseAsset(const GUILoadInfo& preload) {
     TextureFactory& textures = TextureFactory::Instance();
     switch (preload.type) {
         case GUIResType::IMAGE: return textures.ReleaseTexture(preload.name);
@@ -73,20 +73,20 @@ void GUIForm::Unload() {
     luaOpen_ = luaOpenOver_ = luaCallBackOver_ = luaClose_ = {};
     panelList_.Clear();
     Guarded(Object().name, [this] { OnClear(); });
-    for (const GUILoadInfo& preload : std::exchange(loadList_, {})) Release(preload);
+    for (const GUILoadInfo& preload : std::exchange(loadList_, {})) ReleaseAsset(preload);
 }
 
 void GUIForm::OnLoad(const CtrlInfo& info, SceneObject& root) {
     GUIControl::OnLoad(info, root);
-    info.Read(Key::LEVEL, level);
+    info.Read(Keys::LEVEL, level);
     if (level < GUILevel::DEFAULT || level >= GUILevel::SIZE) throw Error("there is no level {}", static_cast<int>(level));
-    info.Apply(Key::INDEX1, *this, &GUIForm::SetSortOrder);
+    info.Apply(Keys::INDEX1, *this, &GUIForm::SetSortOrder);
 }
 
 CtrlInfo GUIForm::OnSave(SceneObject& root, Preloads preloads) {
     CtrlInfo info = GUIControl::OnSave(root, preloads);
-    info.Put(Key::LEVEL, level);
-    info.Put(Key::INDEX1, GetSortOrder());
+    info.Put(Keys::LEVEL, level);
+    info.Put(Keys::INDEX1, GetSortOrder());
     return info;
 }
 

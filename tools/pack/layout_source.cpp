@@ -122,10 +122,10 @@ private:
 
     static void PutKeys(const Json& json, const Json& keys, CtrlInfo& node, const Place& place) {
         if (json.Find("BIND") || json.Find("CALL")) {
-            node.Put(Key::BIND, FieldOr<std::string>(json, "BIND", "/"));
-            node.Put(Key::CALL, FieldOr<std::string>(json, "CALL", "OnClick"));
+            node.Put(Keys::BIND, FieldOr<std::string>(json, "BIND", "/"));
+            node.Put(Keys::CALL, FieldOr<std::string>(json, "CALL", "OnClick"));
         }
-        node.Put(Key::SHOW, FieldOr(json, "SHOW", true));
+        node.Put(Keys::SHOW, FieldOr(json, "SHOW", true));
         for (const auto& [name, usual] : keys.Members()) {
             const auto key = KeyNamed(name);
             if (!key) continue;  // the default size
@@ -157,10 +157,10 @@ private:
         const auto add = [&](GUIResType type, KeyType<std::string> key) {
             if (const auto name = node.Find(key); name && !name->empty()) preloads_.Add({type, *name});
         };
-        for (const auto key : {Key::UIATLASNAME, Key::UIATLASNAME1, Key::UIATLASNAME2, Key::UIATLASNAME3}) {
+        for (const auto key : {Keys::UIATLASNAME, Keys::UIATLASNAME1, Keys::UIATLASNAME2, Keys::UIATLASNAME3}) {
             add(GUIResType::ATLAS, key);
         }
-        add(node.Find(Key::PACKEDTEX) == true ? GUIResType::PACKTEX : GUIResType::IMAGE, Key::IMAGE);
+        add(node.Find(Keys::PACKEDTEX) == true ? GUIResType::PACKTEX : GUIResType::IMAGE, Keys::IMAGE);
     }
 
     Json defaults_;

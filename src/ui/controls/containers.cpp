@@ -15,12 +15,12 @@ void GUIAnchor::OnCreate() {
 
 void GUIAnchor::OnLoad(const CtrlInfo& info, SceneObject& root) {
     GUIControl::OnLoad(info, root);
-    info.Read(Key::INDEX3, anchor->side);
+    info.Read(Keys::INDEX3, anchor->side);
 }
 
 CtrlInfo GUIAnchor::OnSave(SceneObject& root, Preloads preloads) {
     CtrlInfo info = GUIControl::OnSave(root, preloads);
-    info.Put(Key::INDEX3, anchor->side);
+    info.Put(Keys::INDEX3, anchor->side);
     return info;
 }
 
@@ -36,16 +36,16 @@ REGISTER_BIND_TYPE(GUICLEARCHILD, GUIClearChild);
 
 void GUIClearChild::OnLoad(const CtrlInfo& info, SceneObject& root) {
     GUIControl::OnLoad(info, root);
-    info.Apply(Key::VECTOR3_1, Object(), &SceneObject::SetLocalPosition);
-    info.Apply(Key::VECTOR3_2, Object(), &SceneObject::SetLocalEuler);
-    info.Apply(Key::VECTOR3_3, Object(), &SceneObject::SetLocalScale);
+    info.Apply(Keys::VECTOR3_1, Object(), &SceneObject::SetLocalPosition);
+    info.Apply(Keys::VECTOR3_2, Object(), &SceneObject::SetLocalEuler);
+    info.Apply(Keys::VECTOR3_3, Object(), &SceneObject::SetLocalScale);
 }
 
 CtrlInfo GUIClearChild::OnSave(SceneObject& root, Preloads preloads) {
     CtrlInfo info = GUIControl::OnSave(root, preloads);
-    info.Put(Key::VECTOR3_1, Object().LocalPosition());
-    info.Put(Key::VECTOR3_2, Object().LocalEuler());
-    info.Put(Key::VECTOR3_3, Object().LocalScale());
+    info.Put(Keys::VECTOR3_1, Object().LocalPosition());
+    info.Put(Keys::VECTOR3_2, Object().LocalEuler());
+    info.Put(Keys::VECTOR3_3, Object().LocalScale());
     return info;
 }
 
@@ -64,22 +64,22 @@ void GUIPanel::OnCreate() {
 
 void GUIPanel::OnLoad(const CtrlInfo& info, SceneObject& root) {
     GUIControl::OnLoad(info, root);
-    info.Read(Key::CLIPTYPE, panel->clipping);
-    info.Read(Key::PANELDEPTH, panel->depth);
+    info.Read(Keys::CLIPTYPE, panel->clipping);
+    info.Read(Keys::PANELDEPTH, panel->depth);
     LoadClipRegion(info, *panel);
-    info.Apply(Key::VECTOR3_1, Object(), &SceneObject::SetLocalPosition);
-    info.Apply(Key::VECTOR3_2, Object(), &SceneObject::SetLocalScale);
-    info.Read(Key::INDEX1, panel->sortingOrder);
+    info.Apply(Keys::VECTOR3_1, Object(), &SceneObject::SetLocalPosition);
+    info.Apply(Keys::VECTOR3_2, Object(), &SceneObject::SetLocalScale);
+    info.Read(Keys::INDEX1, panel->sortingOrder);
 }
 
 CtrlInfo GUIPanel::OnSave(SceneObject& root, Preloads preloads) {
     CtrlInfo info = GUIControl::OnSave(root, preloads);
-    info.Put(Key::CLIPTYPE, panel->clipping);
-    info.Put(Key::PANELDEPTH, panel->depth);
+    info.Put(Keys::CLIPTYPE, panel->clipping);
+    info.Put(Keys::PANELDEPTH, panel->depth);
     SaveClipRegion(info, *panel);
-    info.Put(Key::VECTOR3_1, Object().LocalPosition());
-    info.Put(Key::VECTOR3_2, Object().LocalScale());
-    info.Put(Key::INDEX1, panel->sortingOrder);
+    info.Put(Keys::VECTOR3_1, Object().LocalPosition());
+    info.Put(Keys::VECTOR3_2, Object().LocalScale());
+    info.Put(Keys::INDEX1, panel->sortingOrder);
     return info;
 }
 

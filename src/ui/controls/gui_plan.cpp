@@ -22,44 +22,44 @@ void GUIPlan::OnCreate() {
 
 void GUIPlan::OnLoad(const CtrlInfo& info, SceneObject& root) {
     GUIControl::OnLoad(info, root);
-    if (info.Has(Key::UIATLASNAME)) LoadSprites(info);
-    info.Read(Key::UILABELDEPTH, planLabel->depth);
-    info.Apply(Key::UILABELBASEINDEX, *planLabel, &Label::SetStyleIndex);
+    if (info.Has(Keys::UIATLASNAME)) LoadSprites(info);
+    info.Read(Keys::UILABELDEPTH, planLabel->depth);
+    info.Apply(Keys::UILABELBASEINDEX, *planLabel, &Label::SetStyleIndex);
 }
 
 void GUIPlan::LoadSprites(const CtrlInfo& info) {
-    LoadAtlas(info, Key::UIATLASNAME, *bgSprite);
-    info.Read(Key::UISPRITENAME, bgSprite->spriteName);
-    info.Read(Key::UISPRITEDEPTH, bgSprite->depth);
-    info.Apply(Key::VECTOR3_2, bgSprite->Object(), &SceneObject::SetLocalPosition);
-    LoadSize(info, Key::MOVE, *bgSprite);
+    LoadAtlas(info, Keys::UIATLASNAME, *bgSprite);
+    info.Read(Keys::UISPRITENAME, bgSprite->spriteName);
+    info.Read(Keys::UISPRITEDEPTH, bgSprite->depth);
+    info.Apply(Keys::VECTOR3_2, bgSprite->Object(), &SceneObject::SetLocalPosition);
+    LoadSize(info, Keys::MOVE, *bgSprite);
 
-    LoadAtlas(info, Key::UIATLASNAME1, *filledSprite);
-    info.Read(Key::UISPRITENAME1, filledSprite->spriteName);
-    info.Read(Key::UISPRITEDEPTH1, filledSprite->depth);
-    info.Read(Key::UISPRITETYPE, filledSprite->type);
-    info.Apply(Key::VECTOR3_1, filledSprite->Object(), &SceneObject::SetLocalPosition);
-    LoadSize(info, Key::MOVE1, *filledSprite);
+    LoadAtlas(info, Keys::UIATLASNAME1, *filledSprite);
+    info.Read(Keys::UISPRITENAME1, filledSprite->spriteName);
+    info.Read(Keys::UISPRITEDEPTH1, filledSprite->depth);
+    info.Read(Keys::UISPRITETYPE, filledSprite->type);
+    info.Apply(Keys::VECTOR3_1, filledSprite->Object(), &SceneObject::SetLocalPosition);
+    LoadSize(info, Keys::MOVE1, *filledSprite);
 
-    info.Apply(Key::VECTOR3_3, planLabel->Object(), &SceneObject::SetLocalPosition);
+    info.Apply(Keys::VECTOR3_3, planLabel->Object(), &SceneObject::SetLocalPosition);
 }
 
 CtrlInfo GUIPlan::OnSave(SceneObject& root, Preloads preloads) {
     CtrlInfo info = GUIControl::OnSave(root, preloads);
-    info.Put(Key::UIATLASNAME, AtlasName(*bgSprite));
-    info.Put(Key::UIATLASNAME1, AtlasName(*filledSprite));
-    info.Put(Key::UISPRITENAME, bgSprite->spriteName);
-    info.Put(Key::UISPRITEDEPTH, bgSprite->depth);
-    info.Put(Key::MOVE, bgSprite->Size());
-    info.Put(Key::VECTOR3_1, filledSprite->Object().LocalPosition());
-    info.Put(Key::UISPRITENAME1, filledSprite->spriteName);
-    info.Put(Key::UISPRITEDEPTH1, filledSprite->depth);
-    info.Put(Key::UISPRITETYPE, filledSprite->type);
-    info.Put(Key::MOVE1, filledSprite->Size());
-    info.Put(Key::UILABELDEPTH, planLabel->depth);
-    info.Put(Key::UILABELBASEINDEX, planLabel->StyleIndex());
-    info.Put(Key::VECTOR3_2, bgSprite->Object().LocalPosition());
-    info.Put(Key::VECTOR3_3, planLabel->Object().LocalPosition());
+    info.Put(Keys::UIATLASNAME, AtlasName(*bgSprite));
+    info.Put(Keys::UIATLASNAME1, AtlasName(*filledSprite));
+    info.Put(Keys::UISPRITENAME, bgSprite->spriteName);
+    info.Put(Keys::UISPRITEDEPTH, bgSprite->depth);
+    info.Put(Keys::MOVE, bgSprite->Size());
+    info.Put(Keys::VECTOR3_1, filledSprite->Object().LocalPosition());
+    info.Put(Keys::UISPRITENAME1, filledSprite->spriteName);
+    info.Put(Keys::UISPRITEDEPTH1, filledSprite->depth);
+    info.Put(Keys::UISPRITETYPE, filledSprite->type);
+    info.Put(Keys::MOVE1, filledSprite->Size());
+    info.Put(Keys::UILABELDEPTH, planLabel->depth);
+    info.Put(Keys::UILABELBASEINDEX, planLabel->StyleIndex());
+    info.Put(Keys::VECTOR3_2, bgSprite->Object().LocalPosition());
+    info.Put(Keys::VECTOR3_3, planLabel->Object().LocalPosition());
     return info;
 }
 

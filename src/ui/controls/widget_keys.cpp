@@ -18,12 +18,12 @@ std::string AtlasName(const SpriteWidget& sprite) {
 }
 
 void LoadClipRegion(const CtrlInfo& info, Panel& panel) {
-    if (info.Has(Key::MOVE) && info.Has(Key::MOVE1)) panel.clipRegion = {info.Get(Key::MOVE), info.Get(Key::MOVE1)};
+    if (info.Has(Keys::MOVE) && info.Has(Keys::MOVE1)) panel.clipRegion = {info.Get(Keys::MOVE), info.Get(Keys::MOVE1)};
 }
 
 void SaveClipRegion(CtrlInfo& info, const Panel& panel) {
-    info.Put(Key::MOVE, Vec2(panel.clipRegion));
-    info.Put(Key::MOVE1, Vec2(panel.clipRegion.z, panel.clipRegion.w));
+    info.Put(Keys::MOVE, Vec2(panel.clipRegion));
+    info.Put(Keys::MOVE1, Vec2(panel.clipRegion.z, panel.clipRegion.w));
 }
 
 }  // namespace lantern

@@ -43,10 +43,10 @@ BOOST_DESCRIBE_STRUCT(ScriptInfo, (), (luaFile, luaClass, luaParams))
 /// One node of a layout: a control with its keyed values and its children. Keys know the type of their values, and an
 /// enumeration stands wherever an int does:
 ///
-///     info.Apply(Key::UISPRITEPIVOT, *sprite, &Sprite::SetPivot);    // each of these only if the node has the key
-///     info.Read(Key::INDEX, textId);
-///     if (const auto size = info.Find(Key::MOVE)) Resize(*size);
-///     info.Put(Key::UISPRITEPIVOT, sprite->GetPivot());
+///     info.Apply(Keys::UISPRITEPIVOT, *sprite, &Sprite::SetPivot);    // each of these only if the node has the key
+///     info.Read(Keys::INDEX, textId);
+///     if (const auto size = info.Find(Keys::MOVE)) Resize(*size);
+///     info.Put(Keys::UISPRITEPIVOT, sprite->GetPivot());
 struct CtrlInfo {
     std::string name;
     GUIType type = GUIType::GUI_CONTROL;

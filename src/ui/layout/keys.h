@@ -114,11 +114,11 @@ struct KeyType {
     int number;
 };
 
-namespace Key {
+namespace Keys {
 #define DEFINE_KEY(number, name, Type) inline constexpr KeyType<Type> name{number};
 LAYOUT_KEYS(DEFINE_KEY)
 #undef DEFINE_KEY
-}  // namespace Key
+}  // namespace Keys
 
 using KeyValue = std::variant<bool, int, float, std::string, Vec2, Vec3, Color>;
 
