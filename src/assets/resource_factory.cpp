@@ -17,7 +17,9 @@ Task Load(ResInfo request) {
         case GUIResType::PACKTEX: co_await textures.LoadPackedTex(request.name); break;
         case GUIResType::ANIMATION: co_await textures.LoadAnimationClip(request.name); break;
         case GUIResType::PREFAB: co_await prefabs.LoadPrefabIfMissing(PrefabsFactory::UIPREFAB, request.name); break;
-        case GUIResType::EFFECT: co_await prefabs.LoadPrefabIfMissing(PrefabsFactory::UIEFFECTPREFAB, request.name); break;
+        case GUIResType::EFFECT:
+            co_await prefabs.LoadPrefabIfMissing(PrefabsFactory::UIEFFECTPREFAB, request.name);
+            break;
         case GUIResType::SCRIPT: break;  // modules are read when they are required
     }
 }

@@ -139,10 +139,8 @@ SCRIPT_BINDINGS(MessageBox) {
         .Static("funccallback", &Wrapped)
         .Field("luafunc", &MessageBoxUI::luafunc)
         .Method("SetInit", &MessageBoxUI::SetInit)
-        .Method("Show",
-                [](MessageBoxUI& box, int style, Text content, MaybeText tittle, MsgBoxCallback func) {
-                    box.Show(style, content, tittle.value_or(""), std::move(func));
-                })
+        .Method("Show", [](MessageBoxUI& box, int style, Text content, MaybeText tittle,
+                           MsgBoxCallback func) { box.Show(style, content, tittle.value_or(""), std::move(func)); })
         .Method("Show", [](MessageBoxUI& box, int style, Text content, MsgBoxCallback func) {
             box.Show(style, content, "", std::move(func));
         });

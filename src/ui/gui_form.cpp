@@ -79,7 +79,8 @@ void GUIForm::Unload() {
 void GUIForm::OnLoad(const CtrlInfo& info, SceneObject& root) {
     GUIControl::OnLoad(info, root);
     info.Read(Keys::LEVEL, level);
-    if (level < GUILevel::DEFAULT || level >= GUILevel::SIZE) throw Error("there is no level {}", static_cast<int>(level));
+    if (level < GUILevel::DEFAULT || level >= GUILevel::SIZE)
+        throw Error("there is no level {}", static_cast<int>(level));
     info.Apply(Keys::INDEX1, *this, &GUIForm::SetSortOrder);
 }
 
@@ -93,7 +94,8 @@ CtrlInfo GUIForm::OnSave(SceneObject& root, Preloads preloads) {
 void GUIForm::SaveToFile(const std::string& filename) {
     const Preloads preloads;
     CtrlInfo root = OnSave(Object(), preloads);
-    WriteFileAtomically(filename, WriteLayout({styleName, addBG, recordType, WithoutRepeats(preloads), std::move(root)}));
+    WriteFileAtomically(filename,
+                        WriteLayout({styleName, addBG, recordType, WithoutRepeats(preloads), std::move(root)}));
     LogInfo("[FastGUI] Save To:{} OK!", filename);
 }
 

@@ -11,9 +11,9 @@
 #include "platform/widgets/layout/anchor.h"
 #include "platform/widgets/layout/list_items.h"
 #include "platform/widgets/virtual_screen.h"
+#include "ui/grid_pool.h"
 #include "ui/gui_form.h"
 #include "ui/gui_pool.h"
-#include "ui/grid_pool.h"
 #include "ui/label_styles.h"
 #include "ui/notices/floating_manager.h"
 #include "ui/notices/rolling_info.h"
@@ -46,7 +46,8 @@ void GUIManager::OnCreate() {
     guiCamera->farClip = cameraDepth;
     screen_ = guiCamera->Object().GetOrAdd<VirtualScreen>();
     UseSharedLabelStyles();
-    for (int level = 0; level < static_cast<int>(GUILevel::SIZE); ++level) depthWins.Set(static_cast<GUILevel>(level), {});
+    for (int level = 0; level < static_cast<int>(GUILevel::SIZE); ++level)
+        depthWins.Set(static_cast<GUILevel>(level), {});
 
     gridPool_ = std::make_unique<GridPool>();
     LendPoolsToLists();

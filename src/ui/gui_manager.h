@@ -122,7 +122,9 @@ public:
 
     /// `style` holds `MsgBoxStyle` bits. An empty title shows no title bar.
     void MessageBox(int style, const std::string& content, const std::string& title = "", MsgBoxCallback f = {});
-    void MessageBox(int style, const std::string& content, MsgBoxCallback f) { MessageBox(style, content, "", std::move(f)); }
+    void MessageBox(int style, const std::string& content, MsgBoxCallback f) {
+        MessageBox(style, content, "", std::move(f));
+    }
     void ShowNote(const std::string& info) const;
     /// A row of `ConfigText`.
     void ShowNote(int tipsID) const;

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/game_manager.h"
+#include "core/vx_module.h"
 #include "ui/gui_form.h"
 #include "ui/gui_manager.h"
 #include "ui/script/lua_plus_manager.h"
@@ -41,7 +42,7 @@ bool GUIManager::IsWindowOpening(const std::string& name) const {
 
 WindowPtr GUIManager::OpenWindow(const std::string& name, bool /*top*/, bool cache) {
     if (IsRefused(name)) return nullptr;
-    // TODO(sdk): if (name == "ShopUI") GameManager.SendSDKEvent("gc_opshop")
+    if (name == "ShopUI") VxModule::Instance().SendEvent("gc_opshop");
     const WindowPtr known = FindWindow(name);
     if (IsWindowOpen(name) || IsWindowOpening(name)) return known;
 

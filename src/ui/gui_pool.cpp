@@ -10,12 +10,12 @@ namespace {
 
 /// The control templates, and how many copies of each are made in advance.
 constexpr std::pair<const char*, int> readyCopies[] = {
-    {"GUIControl", 20}, {"GUIImage", 5}, {"GUIButton", 5}, {"GUIForm", 1}, {"GUIScrollView", 1}, {"GUIGrid", 1},
-    {"GUILabel", 5}, {"GUISprite", 5}, {"GUICheckBox", 1}, {"GUIRadio", 1}, {"GUIRadioGroup", 1}, {"GUITab", 1},
-    {"GUITabGroup", 1}, {"GUIInput", 1}, {"GUI_IconBtn", 4}, {"GUISpin", 1}, {"GUITable", 1}, {"GUIPlan", 1},
-    {"GUITittle", 2}, {"GUIPanel", 5}, {"GUIDragScrollView", 1}, {"GUIModel", 1}, {"GUIDragDropItem", 1},
-    {"GUIBG", 1}, {"GUIAnchor", 4}, {"GUISound", 1}, {"GUIPress", 1}, {"GUIScrollGrid", 1}, {"GUIUrlLabel", 1},
-    {"GUIClearChild", 1},
+    {"GUIControl", 20},       {"GUIImage", 5}, {"GUIButton", 5},       {"GUIForm", 1},     {"GUIScrollView", 1},
+    {"GUIGrid", 1},           {"GUILabel", 5}, {"GUISprite", 5},       {"GUICheckBox", 1}, {"GUIRadio", 1},
+    {"GUIRadioGroup", 1},     {"GUITab", 1},   {"GUITabGroup", 1},     {"GUIInput", 1},    {"GUI_IconBtn", 4},
+    {"GUISpin", 1},           {"GUITable", 1}, {"GUIPlan", 1},         {"GUITittle", 2},   {"GUIPanel", 5},
+    {"GUIDragScrollView", 1}, {"GUIModel", 1}, {"GUIDragDropItem", 1}, {"GUIBG", 1},       {"GUIAnchor", 4},
+    {"GUISound", 1},          {"GUIPress", 1}, {"GUIScrollGrid", 1},   {"GUIUrlLabel", 1}, {"GUIClearChild", 1},
 };
 
 }  // namespace

@@ -33,7 +33,8 @@ Task BindSprites(Ref<SceneObject> go) {
     for (const auto& sprite : go->GetAllInChildren<SpriteWidget>(Search::WithInactive)) {
         if (!sprite) continue;
         sprite->asyncHide = true;
-        if (atlases.insert(sprite->loadAtlasName).second) co_await TextureFactory::Instance().LoadAtlas(sprite->loadAtlasName);
+        if (atlases.insert(sprite->loadAtlasName).second)
+            co_await TextureFactory::Instance().LoadAtlas(sprite->loadAtlasName);
         if (!sprite) continue;
         ShowSprite(*sprite, sprite->loadAtlasName, sprite->loadSpriteName);
         sprite->asyncHide = false;

@@ -13,7 +13,8 @@ constexpr int depthStep = 5;
 constexpr Vec2 defaultSize{100, 100};
 
 constexpr std::string_view headerFields[] = {"template", "background", "record", "preloads"};
-constexpr std::string_view nodeFields[] = {"name", "kind", "at", "angle", "size", "depth", "atlas", "script", "children", "SHOW", "BIND", "CALL"};
+constexpr std::string_view nodeFields[] = {"name",  "kind",   "at",       "angle", "size", "depth",
+                                           "atlas", "script", "children", "SHOW",  "BIND", "CALL"};
 
 template <class T>
 T As(const Json& json) {
@@ -96,11 +97,13 @@ private:
         const auto keys = defaults_.Find(EnumName(node.type));
         if (!keys) json.Fail(fmt::format("there is no control of the kind {}", EnumName(node.type)));
         for (const auto& [field, value] : json.Members()) {
-            if (keys->Find(field) || std::ranges::count(nodeFields, field) || std::ranges::count(otherFields, field)) continue;
+            if (keys->Find(field) || std::ranges::count(nodeFields, field) || std::ranges::count(otherFields, field))
+                continue;
             value.Fail(fmt::format("a {} has no such key", EnumName(node.type)));
         }
 
-        Place place{.at = FieldOr(json, "at", Vec3{}), .depth = FieldOr(json, "depth", parent.depth + depthStep),
+        Place place{.at = FieldOr(json, "at", Vec3{}),
+                    .depth = FieldOr(json, "depth", parent.depth + depthStep),
                     .atlas = FieldOr(json, "atlas", parent.atlas)};
         node.angle = FieldOr(json, "angle", Vec3{});
         node.pos = place.world = parent.world + parent.rotation * place.at;

@@ -56,7 +56,8 @@ void PackLayout(PackFile& file, const fs::path& /*sourceFolder*/) {
 }
 
 void NameLayout(std::string& path, const fs::path& /*sourceFolder*/) {
-    path = fmt::format("{}{}{}{}", FastGUI::folder, FastGUI::MAGIC_STRING, fs::path(path).stem().string(), FastGUI::extension);
+    path = fmt::format("{}{}{}{}", FastGUI::folder, FastGUI::MAGIC_STRING, fs::path(path).stem().string(),
+                       FastGUI::extension);
 }
 
 constexpr Rule rules[] = {

@@ -105,9 +105,9 @@ private:
             static_assert(std::is_same_v<To, int> || std::is_same_v<From, int>, "Enumerations are stored as ints");
             return static_cast<To>(value);
         } else {
-            static_assert(std::is_same_v<To, From> || std::is_same_v<To, std::string> ||
-                              std::is_same_v<To, std::string_view>,
-                          "The key holds another type");
+            static_assert(
+                std::is_same_v<To, From> || std::is_same_v<To, std::string> || std::is_same_v<To, std::string_view>,
+                "The key holds another type");
             return To(value);
         }
     }

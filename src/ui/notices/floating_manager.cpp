@@ -24,7 +24,8 @@ constexpr float driftSpeed = 100;
 REGISTER_COMPONENT(FloatingManager);
 
 Ref<FloatingInfo> FloatingManager::Create(const std::string& text, bool addToFixed) {
-    const auto tmpl = Resources::TemplateRoot(addToFixed ? "FixedPrefabs/FixFloatingInfo" : "FixedPrefabs/FloatingInfo");
+    const auto tmpl =
+        Resources::TemplateRoot(addToFixed ? "FixedPrefabs/FixFloatingInfo" : "FixedPrefabs/FloatingInfo");
     const auto note = tmpl->Copy(Object())->Require<FloatingInfo>();
     note->label->text = text;
     if (addToFixed) infoList_.push_front(note);

@@ -47,7 +47,8 @@ void LuaSerial::SetTo(const lua::Table& instance) const {
         case VECTOR4: return instance.Set(name, vec4Val);
         case RECT: return instance.Set(name, rtVal);
         case CURVE: return instance.Set(name, curveVal);
-        default: return NamesComponent(type) ? instance.Set(name, FindComponent(type, objVal)) : instance.Set(name, objVal);
+        default:
+            return NamesComponent(type) ? instance.Set(name, FindComponent(type, objVal)) : instance.Set(name, objVal);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "ui/layout/ctrl_info.h"
 
 /// Says, in the source file of a component class, which bind values name it: `REGISTER_BIND_TYPE(GUIPLAN, GUIPlan);`.
-#define REGISTER_BIND_TYPE(TYPE, Class)                   \
+#define REGISTER_BIND_TYPE(TYPE, Class)                 \
     [[maybe_unused]] static const bool bindType##TYPE = \
         ::lantern::LuaSerial::RegisterType<Class>(::lantern::LuaValType::TYPE)
 

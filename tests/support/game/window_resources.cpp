@@ -28,7 +28,8 @@ constexpr ControlTemplate controls[] = {
 
     {"GUIButton", R"({"class": "GUIControl", "type": "GUI_BUTTON"}, {"class": "BoxCollider", "size": [160, 56, 0]})"},
     {"GUILabel", R"({"class": "GUIControl", "type": "GUI_STATIC"}, {"class": "Label"})"},
-    {"GUITittle", R"({"class": "GUIControl", "type": "GUI_TITTLE"})", R"({"name": "label", "components": [{"class": "Label"}]})"},
+    {"GUITittle", R"({"class": "GUIControl", "type": "GUI_TITTLE"})",
+     R"({"name": "label", "components": [{"class": "Label"}]})"},
     {"GUIImage", R"({"class": "GUIControl", "type": "GUI_IMAGE"})"},
     {"GUISprite", R"({"class": "GUIControl", "type": "GUI_SPRITE"})"},
     {"GUIScrollView", R"({"class": "GUIControl", "type": "GUI_SCROLLVIEW"})"},
