@@ -1,0 +1,44 @@
+// What a model's clips and their events change about its look.
+
+#include "effects/color_animator.h"
+#include "effects/register_effect.h"
+#include "platform/engine/animation/animation_player.h"
+#include "platform/engine/render/mesh_renderer.h"
+
+namespace lantern {
+namespace {
+
+struct MeshAnimation : ColorAnimator {
+    Color MainColor = Color::white;
+    Color OutlineColor = Color::black;
+    Color AddColor = Color::black;
+
+    void Start() override {
+        Animate(Object().Get<MeshRenderer>(),
+                {{mainColor, &MainColor}, {"_OutlineColor", &OutlineColor}, {"_AddedColor", &AddColor}});
+    }
+};
+REGISTER_EFFECT(MeshAnimation, (ColorAnimator), (MainColor, OutlineColor, AddColor));
+
+/// Does nothing, but templates carry it.
+struct MeshColor : Component {
+    Ref<AnimationPlayer> meshAnimclip;
+
+    Ref<AnimationPlayer> Player() const { return Object().Get<AnimationPlayer>(); }
+    static constexpr Property MeshAnimclip{&MeshColor::Player};
+};
+REGISTER_EFFECT(MeshColor, (Component), (meshAnimclip, MeshAnimclip));
+
+/// Swaps the shader for all who share the material.
+struct ChangeShader : Component {
+    std::string TargetShaderName;
+    std::string OrigenalShaderName;
+
+    void ChangeS() { Use(TargetShaderName); }
+    void RevertS() { Use(OrigenalShaderName); }
+    void Use(std::string_view name) const { SharedAsset(Object().Require<Renderer>())->SetShader(Shader::Named(name)); }
+};
+REGISTER_EFFECT(ChangeShader, (Component), (TargetShaderName, OrigenalShaderName, ChangeS, RevertS));
+
+}  // namespace
+}  // namespace lantern
