@@ -18,7 +18,10 @@ TEST_F(EffectColors, EachBehaviourTintsItsOwnCopy) {
         {"Random_colorMult", R"("colorSet": ["#00FF00"], "mesh": ["/"])", mesh, green},
         {"CatChangeColor", R"("Colors": ["#00FF00"], "Line": "/")", line, green},
         {"random_xXx_uv_trailRender", R"("setColor": true, "setColorlist": ["#0000FF"])", trail, blue},
-        {"PlayEffectColor", R"("TexName": "_TintColor", "bChangeA": true, "ACurve": [[0, 0], [1, 1]])", mesh, {1, 0, 0, 0.5}}};
+        {"PlayEffectColor",
+         R"("TexName": "_TintColor", "bChangeA": true, "ACurve": [[0, 0], [1, 1]])",
+         mesh,
+         {1, 0, 0, 0.5}}};
     for (const auto& [name, fields, renderer, tint] : cases) {
         const auto object = With(name, fields, renderer);
         StepFrames(3, 0.25);
@@ -51,7 +54,8 @@ TEST_F(EffectColors, EventsStartTheColorAnimatorAndSwapTheSharedShader) {
     StepFrames();
     EXPECT_EQ(Drawn(model).GetColor("_OutlineColor"), blue);
 
-    const auto swapper = With("ChangeShader", R"("TargetShaderName": "Lantern/Lit", "OrigenalShaderName": "Lantern/Unlit")");
+    const auto swapper =
+        With("ChangeShader", R"("TargetShaderName": "Lantern/Lit", "OrigenalShaderName": "Lantern/Unlit")");
     const auto twin = swapper->Copy();
     swapper->SendMessage("ChangeS");
     EXPECT_EQ(Drawn(twin).GetShader()->name, ShaderName::lit);
@@ -60,9 +64,10 @@ TEST_F(EffectColors, EventsStartTheColorAnimatorAndSwapTheSharedShader) {
 }
 
 TEST_F(EffectColors, WidgetsFollowTheColorField) {
-    const std::tuple<const char*, std::string, const char*> cases[] = {{"ChangeLabColor", R"(, "lab": "/")", "Label"},
-                                                                       {"ChangeSprColor", "", "SpriteWidget"},
-                                                                       {"ChangeSprtexColor", R"(, "spr": "/")", "TextureWidget"}};
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"ChangeLabColor", R"(, "lab": "/")", "Label"},
+        {"ChangeSprColor", "", "SpriteWidget"},
+        {"ChangeSprtexColor", R"(, "spr": "/")", "TextureWidget"}};
     for (const auto& [name, target, widget] : cases) {
         const auto object = With(name, R"("color": "#00FF00")" + target, widget);
         StepFrames();

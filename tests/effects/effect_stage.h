@@ -22,7 +22,8 @@ struct EffectStage : Stage {
 
     /// An object with one behaviour and a companion, usually a renderer, which draws with "m.json". Its children are
     /// "a" and "b", at x = 1 and x = 2.
-    static Ref<SceneObject> With(std::string_view behaviour, std::string_view fields = "", std::string_view companion = mesh) {
+    static Ref<SceneObject> With(std::string_view behaviour, std::string_view fields = "",
+                                 std::string_view companion = mesh) {
         const bool isRenderer = companion.ends_with("Renderer") || companion == particles;
         return Spawn(fmt::format(R"({{"components": [{{"class": "{}"{}}}, {{"class": "{}"{}{}}}], "children": [
                                      {{"name": "a", "localPosition": [1, 0, 0]}}, {{"name": "b", "localPosition": [2, 0, 0]}}]}})",

@@ -19,16 +19,17 @@ TEST_F(RandomCells, EachMemberDrawsByItsClockAndWithinItsReach) {
     const Cells extraRow = Grid({0, 0.5}, {0, 0.5, 1});
     const Cells extraBoth = Grid({0, 0.5, 1}, {0, 0.5, 1});
     // Frames of 1/16 s, each with one fixed step.
-    const std::tuple<const char*, const char*, int, Cells> cases[] = {{"random_words", particles, 1, within},
-                                                                      {"random_words_2", mesh, 20, extraBoth},
-                                                                      {"random_words_Update", mesh, 2, extraBoth},
-                                                                      {"random_words_normal", mesh, 20, extraRow},
-                                                                      {"random_words_lighting", mesh, 1, extraRow},
-                                                                      {"random_words_lighting_L", mesh, 1, extraRow},
-                                                                      {"random_words_mesh", mesh, 4, extraRow},
-                                                                      {"random_words_normal_line", line, 1, extraRow},
-                                                                      {"random_words_normal_line_width", line, 1, extraRow},
-                                                                      {"random_words_normal_trail", trail, 4, extraRow}};
+    const std::tuple<const char*, const char*, int, Cells> cases[] = {
+        {"random_words", particles, 1, within},
+        {"random_words_2", mesh, 20, extraBoth},
+        {"random_words_Update", mesh, 2, extraBoth},
+        {"random_words_normal", mesh, 20, extraRow},
+        {"random_words_lighting", mesh, 1, extraRow},
+        {"random_words_lighting_L", mesh, 1, extraRow},
+        {"random_words_mesh", mesh, 4, extraRow},
+        {"random_words_normal_line", line, 1, extraRow},
+        {"random_words_normal_line_width", line, 1, extraRow},
+        {"random_words_normal_trail", trail, 4, extraRow}};
     Time::SetFixedStep(0.0625);
     for (const auto& [name, renderer, period, reach] : cases) {
         const auto object = With(name, R"("UCount": 2, "VCount": 2)", renderer);
@@ -74,11 +75,12 @@ TEST_F(RandomCells, ExtraWorkFollowsTheDraw) {
                            R"("mRotaType": "Rota_Y", "randomRange": 0, "posRange": 0, "sizeFrom": 3, "sizeTo": 3)");
     flat->SetLocalEuler({10, 20, 30});
     const auto fading = With("random_words_lighting_L", R"("RRangeAngleZ": 0, "sizeTo": 40, "nowXYrateH": 0)");
-    const auto bent = With("random_words_normal_line_posUpdata",
-                           R"("RandTime": 1, "WidthMix": 3, "WidthMax": 3, "PosObj0": "b", "PosObj1": "/", "PosObj2": "a")",
-                           line);
+    const auto bent =
+        With("random_words_normal_line_posUpdata",
+             R"("RandTime": 1, "WidthMix": 3, "WidthMax": 3, "PosObj0": "b", "PosObj1": "/", "PosObj2": "a")", line);
     bent->Require<LineRenderer>()->SetPointCount(3);
-    const auto trembling = With("random_words_mesh", R"("RandTime": 0, "changeScale": true, "scaleChange": [0.1, 0, 0])");
+    const auto trembling =
+        With("random_words_mesh", R"("RandTime": 0, "changeScale": true, "scaleChange": [0.1, 0, 0])");
     StepFixed(500);
     EXPECT_EQ(flat->LocalEuler(), Vec3(10, 0, 30));
     EXPECT_EQ(flat->LocalScale(), Vec3(3, 1, 3));

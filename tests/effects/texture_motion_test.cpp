@@ -55,7 +55,8 @@ TEST_F(TextureMotion, PositionScrollersDivideOneCoordinate) {
 
 TEST_F(TextureMotion, WidgetPicturesSlideOrJump) {
     const auto slider = With("UItextureUVoffset", R"("TEX": "/", "offsetSpeed": [1, 2])", "TextureWidget");
-    const auto jumper = With("UItextureUVoffsetNolerp", R"("TEX": "/", "transU": true, "TransMin": 1)", "TextureWidget");
+    const auto jumper =
+        With("UItextureUVoffsetNolerp", R"("TEX": "/", "transU": true, "TransMin": 1)", "TextureWidget");
     StepFrames(1, 0.125);
     EXPECT_EQ(jumper->Require<TextureWidget>()->uvRect.x, 0);
     StepFrames(1, 0.125);
@@ -81,8 +82,10 @@ TEST_F(TextureMotion, WritersPassOnWhatAClipDrivesAndKeepTheirCloneInPlace) {
         StepFrames();
         return object;
     };
-    for (const auto& [name, renderer] : {std::pair{"Animation_UV", mesh}, {"Animation_UV_lineRender", line},
-                                         {"Animation_UV_skined", skinned}, {"Animation_UV_trailRender", trail}}) {
+    for (const auto& [name, renderer] : {std::pair{"Animation_UV", mesh},
+                                         {"Animation_UV_lineRender", line},
+                                         {"Animation_UV_skined", skinned},
+                                         {"Animation_UV_trailRender", trail}}) {
         const auto object =
             played(With(name, R"("Mater": "m.json", "UVName": "_MainTex", "color2Name": "_TintColor")", renderer));
         object->Require<Renderer>()->SetSharedMaterial(Paint(green));
@@ -105,7 +108,8 @@ TEST_F(TextureMotion, TheCopierChangesTheSharedMaterial) {
 TEST_F(TextureMotion, CutInsPlayTheDrivenAxesAndZeroTheOtherOffset) {
     for (const auto& [name, renderer] : {std::pair{"PlayCutInUV", mesh}, {"PlayCutInUVLineRender", line}}) {
         const auto object = With(name, R"("bAddUOffset": true, "UOffsetCurve": [[0, 0], [1, 4]],
-                                          "bAddVTiling": true, "VTilingCurve": [[0, 3]])", renderer);
+                                          "bAddVTiling": true, "VTilingCurve": [[0, 3]])",
+                                 renderer);
         StepFrames(4, 0.25);
         EXPECT_EQ(Drawn(object).GetOffset(mainTexture), Vec2(2, 0)) << name;
         EXPECT_EQ(Drawn(object).GetTiling(mainTexture), Vec2(1, 3)) << name;

@@ -84,7 +84,8 @@ TEST_F(EffectPoses, TurnsOverHalfASecond) {
         StepFrames(4, 0.125);
         EXPECT_THAT(object->Rotation(), testing::Truly([expected = FromEuler(angles)](Quat rotation) {
                         return std::abs(glm::dot(rotation, expected)) > 0.99999F;
-                    })) << name;
+                    }))
+            << name;
     }
 }
 
