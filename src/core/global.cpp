@@ -5,6 +5,7 @@
 #include "assets/async_loader.h"
 #include "base/log.h"
 #include "core/game_manager.h"
+#include "platform/device/clock.h"
 
 namespace lantern::Global {
 namespace {
@@ -41,6 +42,22 @@ void SetTimeZone(int hoursAheadOfUtc) {
 
 std::chrono::hours TimeZone() {
     return ShownZone::Instance().offset;
+}
+
+DateTime StampToDateTime(int64_t stamp) {
+    return DateTime::At(stamp, TimeZone());
+}
+
+int64_t DateTimeToStamp(const DateTime& time) {
+    return time.Stamp(TimeZone());
+}
+
+DateTime StampToDeviceTime(int64_t stamp) {
+    return DateTime::At(stamp, Clock::Instance().UtcOffset(stamp));
+}
+
+std::string GetTime(int64_t date, std::string_view format) {
+    return StampToDeviceTime(date).ToString(format);
 }
 
 }  // namespace lantern::Global

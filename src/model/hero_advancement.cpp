@@ -9,6 +9,7 @@
 #include "features/common/features.h"
 #include "features/common/open_checks.h"
 #include "model/bag_info.h"
+#include "model/fly_up_bill.h"
 #include "model/hero_info.h"
 #include "net/messages/box.pb.h"
 #include "net/messages/item.pb.h"
@@ -18,7 +19,6 @@ namespace {
 
 // Rows of ConfigGlobal.
 constexpr int expPerItemId = 1001;
-constexpr int flyUpQualityId = 54002;
 constexpr int flyUpAwakeningId = 54003;
 
 constexpr int firstFlyUpId = 1001;
@@ -47,46 +47,6 @@ template <class T>
 T LastWith(const List<std::shared_ptr<const T>>& rows, int T::*column, int value) {
     const auto matches = rows.Where([&](const auto& row) { return *row.*column == value; });
     return matches.empty() ? T{} : *matches.Last();
-}
-
-/// What a fly-up level asks for and what the player holds of it, by item id.
-class Bill {
-public:
-    void Add(int item, int amount, int held) {
-        auto& line = lines_.FindOrAdd(item);
-        line = {.amount = line.amount + amount, .held = held};
-    }
-    bool IsPayable() const {
-        return !lines_.empty() &&
-               std::ranges::all_of(lines_.Values(), [](const Line& line) { return line.held >= line.amount; });
-    }
-
-private:
-    struct Line {
-        int64_t amount = 0;
-        int held = 0;
-    };
-    OrderedMap<int, Line> lines_;
-};
-
-bool CanPayFlyUp(const HeroInfo& hero, const ConfigHeroFlyUp& next) {
-    const auto cost = [&](int index) { return next.cost.HasIndex(index) ? next.cost[index] : IntIntTerm{}; };
-    const auto bag = Session()->bagInfo->allPropInfo;
-    const auto inBag = [&](int item) { return bag.Contains(item) ? bag.At(item)->num() : 0; };
-    const bool isLead = hero.hid <= IDMAX_LEAD;
-
-    Bill bill;
-    if (next.money != 0) bill.Add(Currency::coins, next.money, Money(Currency::coins));
-    if (!isLead && next.chip != 0) bill.Add(hero.hid, next.chip, hero.heroChipCount);
-    if (const auto [item, amount] = cost(0); item != 0) bill.Add(item, amount, Money(Currency::flyUp));
-    if (const auto [item, amount] = cost(1); item != 0) {
-        if (!bag.Contains(item)) return false;
-        bill.Add(item, amount, inBag(item));
-    }
-    if (const auto [item, amount] = cost(2); item != 0) {
-        bill.Add(item, amount, isLead || next.step == 1 ? Money(Currency::coins) : inBag(item));
-    }
-    return bill.IsPayable();
 }
 
 }  // namespace
@@ -140,7 +100,9 @@ bool HeroInfo::HeroFlyUp() const {
     if (current->level == flyUpLevelsPerStep - 1 && Level() >= current->herolevel) return true;
     if (current->level == flyUpLevelsPerStep && current->step == *steps) return false;
     const auto next = ConfigHeroFlyUp::Find(FlyUpId() + 1);
-    return next && CanPayFlyUp(*this, *next) && Level() >= next->herolevel;
+    if (!next) return false;
+    const FlyUpBill bill(*this, *next, Currency::coins);
+    return !bill.IsEmpty() && bill.IsCovered() && Level() >= next->herolevel;
 }
 
 }  // namespace lantern

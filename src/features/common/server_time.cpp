@@ -1,7 +1,9 @@
 #include "features/common/server_time.h"
 
-#include <chrono>
+#include <algorithm>
 
+#include "base/checked.h"
+#include "core/global.h"
 #include "platform/device/clock.h"
 
 namespace lantern {
@@ -11,23 +13,90 @@ void ServerClock::Synchronise(int64_t serverTime) {
     mTimeVal = serverTime - CommonFunManager::GetSelfNowTime();
 }
 
-int64_t CommonFunManager::GetSelfNowTime(bool isSec) {
+namespace CommonFunManager {
+namespace {
+
+constexpr int lastRegenerationHour = 22;
+
+int64_t UntilNextWeek() {
+    return dayMs * (sunday + 1 - NowWeek());
+}
+
+DateTime ScheduleNow() {
+    return DateTime::At(GetSynNowTime(), scheduleZone);
+}
+
+}  // namespace
+
+int64_t GetSelfNowTime(bool isSec) {
     using namespace std::chrono;
     const auto& clock = Clock::Instance();
     const int64_t now = clock.Now();
-    const milliseconds stamp = milliseconds(now) + clock.UtcOffset(now) - 8h;
+    const milliseconds stamp = milliseconds(now) + clock.UtcOffset(now) - scheduleZone;
     return isSec ? duration_cast<seconds>(stamp).count() : stamp.count();
 }
 
-int64_t CommonFunManager::GetSynNowTime() {
+int64_t GetSynNowTime() {
     return ServerClock::Instance().mTimeVal + GetSelfNowTime();
 }
 
-int CommonFunManager::NowWeek() {
-    using namespace std::chrono;
-    const int64_t now = GetSynNowTime();
-    const local_time<milliseconds> local{milliseconds(now) + Clock::Instance().UtcOffset(now)};
-    return static_cast<int>(weekday(floor<days>(local)).iso_encoding());
+int64_t TimerDifference(int64_t timer) {
+    return GetSynNowTime() - timer;
 }
+
+int64_t GetTimer(int hour, int64_t timer, int ti) {
+    return ti == 0 ? 0 : Divide((TimerDifference(timer) + hour * hourMs) / secondMs, ti);
+}
+
+int64_t GetZeroTime(int64_t timer) {
+    const int64_t now = GetSynNowTime();
+    return now + (timer - now) % dayMs;
+}
+
+DateTime ServerNowOnDevice() {
+    return Global::StampToDeviceTime(GetSynNowTime());
+}
+
+int NowWeek() {
+    const int weekday = ServerNowOnDevice().Weekday();
+    return weekday == 0 ? sunday : weekday;
+}
+
+bool CheckTimeisMin() {
+    return ServerNowOnDevice().Second == 0;
+}
+
+int64_t CountTimeTiming() {
+    return ServerNowOnDevice().Midnight().Stamp(scheduleZone) + UntilNextWeek();
+}
+
+DateTime GetSynNowDateTime() {
+    return Global::StampToDateTime(GetSynNowTime());
+}
+
+int64_t GetTodayZeroTime() {
+    return Global::DateTimeToStamp(GetSynNowDateTime().Midnight());
+}
+
+int64_t GetThisWeekRemainDays() {
+    return GetTodayZeroTime() + UntilNextWeek();
+}
+
+int64_t GetThisMonthRemainDays() {
+    const DateTime today = GetSynNowDateTime().Midnight();
+    return Global::DateTimeToStamp(today) + dayMs * (today.DaysInMonth() + 1 - today.Day);
+}
+
+int64_t GetHuifuTime() {
+    return GetHuifuTimeHour(2) - (ScheduleNow().Hour >= lastRegenerationHour ? secondMs : 0);
+}
+
+int64_t GetHuifuTimeHour(int hour) {
+    const DateTime now = ScheduleNow();
+    const int64_t next = now.Hour >= lastRegenerationHour ? dayMs : (Divide(now.Hour, hour) + 1) * hourMs * hour;
+    return now.Midnight().Stamp(scheduleZone) + std::min(next, dayMs);
+}
+
+}  // namespace CommonFunManager
 
 }  // namespace lantern

@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include <lua.hpp>
+
+#include "platform/lua/class_info.h"
+
 namespace lantern::lua {
 namespace {
 
@@ -15,6 +19,15 @@ std::multimap<std::string_view, void (*)(State&)>& Topics() {
 bool detail::RegisterBindings(const char* topic, void (*bind)(State&)) {
     Topics().emplace(topic, bind);
     return true;
+}
+
+Facade& Facade::Instance() {
+    State& state = State::Instance();
+    const auto table = state.Global<Table>(Type().name);
+    const StackGuard guard(state.Raw());
+    table.Push(state.Raw());
+    Type().instance = lua_topointer(state.Raw(), -1);
+    return Constant("Instance", table);
 }
 
 void BindAll(State& state) {

@@ -72,6 +72,8 @@ public:
     Facade& Op(std::string_view name, F function) {
         return Add(name, MakeOverload(std::move(function)));
     }
+    /// Makes `Class.Instance` the class itself, so that `Class.Instance:Op(x)` is `Class.Op(x)`.
+    Facade& Instance();
 };
 
 /// What a class has beyond its description, which scripts see in any case.

@@ -71,6 +71,7 @@ Meaning* ClassInfo::Find(std::string_view memberName) {
     Meaning meaning;
     if (!Resolve(*this, memberName, meaning)) return nullptr;
     meaning.operation.name = name.empty() ? std::string(memberName) : fmt::format("{}.{}", name, memberName);
+    meaning.operation.owner = this;
     return &meanings.emplace(memberName, std::move(meaning)).first->second;
 }
 

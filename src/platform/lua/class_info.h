@@ -55,6 +55,8 @@ struct ClassInfo {
     std::map<std::string, Member, std::less<>> members;
     std::map<std::string, Meaning, std::less<>> meanings;
     std::unique_ptr<RunTimeFields> runTimeFields;
+    /// The class table of a facade that is its own `Instance`.
+    const void* instance = nullptr;
 
     /// Registry references, made on first use: the objects' metatable, and the weak table of their userdata.
     int metatable = 0;

@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "base/text.h"
+#include "platform/lua/class_info.h"
 #include "platform/lua/members.h"
 
 namespace lantern::lua {
@@ -44,6 +45,8 @@ int Distance(lua_State* lua, const Overload& overload, int given) {
 
 int CallOperation(lua_State* lua) {
     const auto& operation = *static_cast<const Operation*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const void* instance = operation.owner ? operation.owner->instance : nullptr;
+    if (instance && lua_topointer(lua, 1) == instance) lua_remove(lua, 1);
     return Boundary(lua, operation.name, [&] { return Invoke(lua, operation.overloads); });
 }
 

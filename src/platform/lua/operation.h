@@ -13,6 +13,8 @@ struct Operation {
     /// As error messages name it: "Database.GetHero".
     std::string name;
     std::vector<const Overload*> overloads;
+    /// Null for a function of no class.
+    const ClassInfo* owner = nullptr;
 };
 
 /// Pushes a function that calls `operation`, which must live as long as the state.
