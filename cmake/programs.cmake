@@ -15,6 +15,22 @@ add_tests(pack "${pack_tests}" pack device_support)
 add_executable(lantern-pack tools/pack/main.cpp)
 target_link_libraries(lantern-pack PRIVATE pack CLI11::CLI11)
 
+# All of lantern but its main function; lantern-drive shares it. Its tests run the programs on the sample.
+add_library(app STATIC src/app/application.cpp src/app/options.cpp)
+target_link_libraries(app PUBLIC bindings CLI11::CLI11)
+use_precompiled_header(app common)
+set_property(SOURCE src/app/options.cpp PROPERTY COMPILE_DEFINITIONS LANTERN_VERSION="${PROJECT_VERSION}")
+find_sources(app_tests tests FOLDERS app)
+add_tests(app "${app_tests}" app bindings_support)
+
+add_executable(lantern src/app/main.cpp)
+target_link_libraries(lantern PRIVATE app)
+
+add_executable(lantern-drive tools/drive/main.cpp tools/drive/driver.cpp)
+target_include_directories(lantern-drive PRIVATE tools)
+target_link_libraries(lantern-drive PRIVATE app)
+use_precompiled_header(lantern-drive common)
+
 # Every file of bench/<layer>/ or fuzz/<layer>/ is a program that links that layer and its test fixtures.
 function(add_programs_of folder)
     file(GLOB sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${folder}/*/*.cpp)

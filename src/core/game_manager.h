@@ -64,7 +64,11 @@ public:
 
     /// Ends whatever goes on, drops the connection and the session, and shows the log-in windows.
     void backToLogin();
+    /// Through the publisher SDK when there is one, whose answer leads back to the log-in; else directly.
+    void LogOut();
     void DisconnectServer();
+    /// Fetches an address and shows the answer in a message box: the test payment of builds without the SDK.
+    void startEnum(const std::string& url);
     /// Ends the application after this frame.
     void Quit() { quitting_ = true; }
     bool IsQuitting() const { return quitting_; }
@@ -85,7 +89,6 @@ public:
     void ChangePlayerName(const std::string& changeName);
     /// The SDK's log-in result: account, token and an extra value, joined by ';'.
     void LoginOver(const std::string& jsonString);
-    std::string sdkExtra;
 
     bool IsInChangeGame() const { return IsChangeGame(); }
     static constexpr Property isChangeGame{&GameManager::IsInChangeGame};
@@ -106,7 +109,7 @@ BOOST_DESCRIBE_STRUCT(GameManager, (Component, GameSettings),
                       (mainCamera, guiCamera, Listener, nowspecialUI, FirstLoading, GetManorhome, quitFight,
                        isChangeGame, CurState, ChangeState, SetChangeStateNext, ChangeStateUseIndex,
                        (void(int))SetChangeStateNextByIndex, (void(int, int))SetChangeStateNextByIndex, backToLogin,
-                       DisconnectServer, Quit, isMob, sdkExtra, GetModelResource, GetModelPrefab, GetMonsterPrefab,
+                       DisconnectServer, Quit, isMob, GetModelResource, GetModelPrefab, GetMonsterPrefab,
                        GetPetModelResource, SendSDKEvent, SendEnterGame, ChangePlayerName))
 
 }  // namespace lantern

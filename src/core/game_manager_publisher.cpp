@@ -40,7 +40,7 @@ void GameManager::LoginOver(const std::string& jsonString) {
     Database::OnEnterGame();
     Session()->account = parts[0];
     Session()->token = parts[1];
-    sdkExtra = parts[2];
+    MessageSend::Instance().origin = {.platform = fmt::to_string(platformType), .other = parts[2]};
     DisconnectServer();
     MessageSend::Instance().SendLoginRequest();
 }

@@ -25,6 +25,8 @@ public:
     virtual void QueueAssets(LoadManagerEx& /*batch*/) {}
     virtual void Enter(GameStatus /*prev*/) {}
     virtual void Exit(GameStatus /*next*/) {}
+    /// The player is thrown back to the log-in: ends what goes on, while the session and the windows still stand.
+    virtual void Abandon() {}
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}

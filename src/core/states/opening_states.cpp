@@ -1,0 +1,41 @@
+#include "core/states/opening_states.h"
+
+#include "assets/music_manager.h"
+#include "assets/update_ui.h"
+#include "config/table_registry.h"
+#include "core/game_manager.h"
+#include "core/states/loading_state.h"
+#include "ui/window_calls.h"
+
+namespace lantern {
+
+void SplashState::Enter(GameStatus) {
+    UpdateUI::Instance().OpenUpdate(UpdateType::None);
+    QueueTables(loader_, SplashTables());
+    loader_.Loading();
+}
+
+void SplashState::Update() {
+    if (ReportedFailure(loader_, type) || !loader_.IsComplete()) return;
+    GameManager& game = GameManager::Instance();
+    if (game.ShowType == GameSceneType::GameScene) {
+        game.ChangeState(GameStatus::UPDATE);
+    } else {  // a test scene goes straight to its battle, with no server
+        game.SetChangeStateNext(GameStatus::BATTLE);
+        game.ChangeState(GameStatus::LOADING);
+    }
+}
+
+void UpdateState::Enter(GameStatus) { UpdateUI::Instance().CheckVersion(); }
+
+void LoginState::Enter(GameStatus) {
+    MusicManager::Instance().PlayMusic(MusicManager::loginMusic);
+    OpenWindows();
+}
+
+void LoginState::OpenWindows() {
+    Open("LoginbgUI");
+    Open("LoginBtnUI");
+}
+
+}  // namespace lantern

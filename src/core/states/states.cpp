@@ -1,0 +1,19 @@
+#include "core/states/states.h"
+
+#include "core/game_manager.h"
+#include "core/states/change_state.h"
+#include "core/states/loading_state.h"
+#include "core/states/opening_states.h"
+
+namespace lantern {
+
+void InstallGameStates() {
+    GameManager& game = GameManager::Instance();
+    game.SetState(std::make_shared<SplashState>());
+    game.SetState(std::make_shared<UpdateState>());
+    game.SetState(std::make_shared<LoadingState>());
+    game.SetState(std::make_shared<LoginState>());
+    game.SetState(std::make_shared<ChangeState>());
+}
+
+}  // namespace lantern
