@@ -2,12 +2,12 @@
 
 #include "assets/update_ui.h"
 
+#include "assets/patch.h"
 #include "assets/update_texts.h"
 #include "base/log.h"
 #include "core/game_manager.h"
 #include "net/send/message_send.h"
 #include "net/tcp_connect.h"
-#include "assets/patch.h"
 #include "platform/device/reachability.h"
 #include "platform/engine/archive/resources.h"
 #include "platform/engine/scene/register_component.h"

@@ -39,7 +39,8 @@ Task ShowMiniGame() {
     co_await prefabs.LoadPrefab(PrefabsFactory::SCENE, "MiniGame");
     const auto scene = prefabs.GetScenePrefab("MiniGame");
     if (!scene) {
-        UpdateUI::Instance().ShowLoadFailure("the scene MiniGame is missing", [] { UpdateUI::Instance().CheckVersion(); });
+        UpdateUI::Instance().ShowLoadFailure("the scene MiniGame is missing",
+                                             [] { UpdateUI::Instance().CheckVersion(); });
         co_return;
     }
     World::Instance().LoadScene(*scene, SceneMode::Whole);
@@ -64,9 +65,8 @@ Task UpdateUI::AwaitVersion() {
     co_await NextFrame();  // connecting blocks, so let the player see the screen first
     if (MessageSend::Instance().SendVersionRequest()) {
         const double deadline = Time::UnscaledNow() + secondsToAnswer;
-        co_await Until([=] {
-            return TcpConnect::Instance().CurNetState != NetState::WORKING || Time::UnscaledNow() > deadline;
-        });
+        co_await Until(
+            [=] { return TcpConnect::Instance().CurNetState != NetState::WORKING || Time::UnscaledNow() > deadline; });
     }
     GameManager::Instance().DisconnectServer();
     OpenUpdate(UpdateType::VerFail);

@@ -69,6 +69,8 @@ public:
     int Count() const { return count_; }
     /// The first side's dead at the last `CheckEnd`.
     int FailCount() const { return failCount_; }
+    /// Whether the next `Step` is that of the team skills.
+    bool IsTeamSkillStepDue() const { return !IsRoundOver() && !IsRoleStepDue(); }
     bool IsPk() const { return setup_.isPk; }
     /// The step last written.
     const std::shared_ptr<RecordRound>& CurrentStep() const { return recordRound_; }
@@ -127,6 +129,7 @@ private:
     FightResult Outcome() const;
     std::vector<RestedRole> RestAttackers();
 
+    bool IsRoundOver() const { return attackers_.HasActed() && defenders_.HasActed(); }
     bool IsRoleStepDue() const;
     void RoleStep();
     void CounterAttack(FightRole& actor);

@@ -20,7 +20,7 @@ void CountDownCooldowns(FightRole& role, bool nameTheSkill) {
 
 BattleStep Battle::Step() {
     OpenStep();
-    if (attackers_.HasActed() && defenders_.HasActed()) {
+    if (IsRoundOver()) {
         EndOfRound();
         return {recordRound_, CueOfNewRound()};
     }

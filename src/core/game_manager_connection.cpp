@@ -6,6 +6,7 @@
 #include "core/states/opening_states.h"
 #include "core/vx_module.h"
 #include "data/session.h"
+#include "features/common/lost_connection.h"
 #include "features/common/server_time.h"
 #include "model/player_info.h"
 #include "net/send/message_send.h"
@@ -60,7 +61,9 @@ void GameManager::KeepConnectionUp() {
     AskForDuePoints();
 }
 
-void GameManager::DisconnectServer() { TcpConnect::Instance().DropConnect(); }
+void GameManager::DisconnectServer() {
+    TcpConnect::Instance().DropConnect();
+}
 
 void GameManager::backToLogin() {
     // Whatever fails on the way out, the player must reach the log-in.
@@ -88,6 +91,8 @@ void GameManager::LogOut() {
     }
 }
 
-void GameManager::startEnum(const std::string& url) { StartTask(ShowWebAnswer(url)); }
+void GameManager::startEnum(const std::string& url) {
+    StartTask(ShowWebAnswer(url));
+}
 
 }  // namespace lantern

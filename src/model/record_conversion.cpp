@@ -5,6 +5,7 @@
 
 #include "base/held.h"
 #include "base/log.h"
+#include "battle/position.h"
 #include "config/id_range.h"
 #include "config/rows/hero.h"
 #include "config/rows/monster.h"
@@ -62,6 +63,34 @@ Held<RecordRound> StepFromWire(const protobuf::PBRecordRound& step) {
     return Hold(round);
 }
 
+void StepToWire(const RecordRound& step, protobuf::PBRecordRound& wire) {
+    for (const auto& entry : step.attacks) {
+        protobuf::PBRecordAttack& attack = *wire.add_attacks();
+        attack.set_position(entry->position);
+        attack.set_type(static_cast<int>(entry->type));
+        attack.mutable_defender()->Add(entry->defender.begin(), entry->defender.end());
+        attack.set_delta(entry->delta);
+        attack.set_last(entry->last);
+    }
+}
+
+void SideToWire(const List<std::shared_ptr<RecordRole>>& roles,
+                google::protobuf::RepeatedPtrField<protobuf::PBRecordRole>& wire) {
+    for (const auto& role : roles) {
+        if (role->position >= 2 * slotCount) continue;
+        protobuf::PBRecordRole& added = *wire.Add();
+        added.set_position(role->position);
+        added.set_roleid(role->roleId);
+        added.set_fullhp(role->fullHP);
+        added.set_inithp(role->initHP);
+        added.set_initrage(role->initRage);
+    }
+}
+
+protobuf::PBRecordTurn& WireWave(protobuf::PBRecordInfo& record, int index) {
+    return index < record.turnlist_size() ? *record.mutable_turnlist(index) : *record.add_turnlist();
+}
+
 }  // namespace
 
 std::shared_ptr<RecordTurn> WaveFromWire(const protobuf::PBRecordTurn& wave, const protobuf::PBRecordInfo& record) {
@@ -80,6 +109,23 @@ std::shared_ptr<RecordTurn> WaveFromWire(const protobuf::PBRecordTurn& wave, con
     }
     for (const auto& step : wave.rounds()) turn.rounds.Add(StepFromWire(step));
     return Hold(turn);
+}
+
+void StepsToWire(const List<std::shared_ptr<RecordTurn>>& waves, protobuf::PBRecordInfo& record) {
+    for (int i = 0; i < waves.Count(); ++i) {
+        protobuf::PBRecordTurn& wire = WireWave(record, i);
+        for (const auto& step : waves[i]->rounds) StepToWire(*step, *wire.add_rounds());
+    }
+}
+
+void RolesToWire(const List<std::shared_ptr<RecordTurn>>& waves, protobuf::PBRecordInfo& record) {
+    for (int i = 0; i < waves.Count(); ++i) {
+        protobuf::PBRecordTurn& wire = WireWave(record, i);
+        SideToWire(waves[i]->attacker, *wire.mutable_attacker());
+        SideToWire(waves[i]->defender, *wire.mutable_defender());
+        wire.mutable_atkformation()->Add(waves[i]->atkFormation.begin(), waves[i]->atkFormation.end());
+        wire.mutable_defformation()->Add(waves[i]->defFormation.begin(), waves[i]->defFormation.end());
+    }
 }
 
 }  // namespace lantern

@@ -47,7 +47,9 @@ Driver::Driver(Application& application) : application_(application) {
     });
 }
 
-Driver::~Driver() { SetLogSink(nullptr); }
+Driver::~Driver() {
+    SetLogSink(nullptr);
+}
 
 void Driver::Play(const std::filesystem::path& scenario) {
     Bind(scenario.parent_path());
@@ -60,9 +62,8 @@ void Driver::Bind(const std::filesystem::path& folder) {
         .Constant("folder", std::filesystem::absolute(folder / "").string())
         .Op("frames", [this](int count) { Frames(count); })
         .Op("seconds", [this](float seconds) { Frames(RoundToInt(seconds * Time::framesPerSecond)); })
-        .Op("wait", [this](const std::string& what, const lua::Function& holds) {
-            WaitFor(what, [&] { return holds.Call<bool>(); });
-        })
+        .Op("wait", [this](const std::string& what,
+                           const lua::Function& holds) { WaitFor(what, [&] { return holds.Call<bool>(); }); })
         .Op("find", [](const std::string& path) { return World::Instance().Find(path); })
         .Op("point", [](const std::string& path) { return ScreenPoint(*Shown(path)); })
         .Op("point", &ScreenPoint)
@@ -95,7 +96,9 @@ void Driver::WaitFor(const std::string& what, const std::function<bool()>& holds
     }
 }
 
-void Driver::Tap(Vec2 point) { Drag(point, point, 0); }
+void Driver::Tap(Vec2 point) {
+    Drag(point, point, 0);
+}
 
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {
     Inject::Mouse(PointerPhase::Down, from);

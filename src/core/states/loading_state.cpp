@@ -10,8 +10,8 @@
 #include "core/game_manager.h"
 #include "data/tables.h"
 #include "platform/engine/archive/resources.h"
-#include "ui/label_styles.h"
 #include "ui/gui_manager.h"
+#include "ui/label_styles.h"
 #include "ui/notices/message_box.h"
 
 namespace lantern {
@@ -61,7 +61,8 @@ void LoadingState::Enter(GameStatus) {
     GameManager::Instance().FirstLoading = true;
     loadingWindows_ = false;
     framesAtFull_ = 0;
-    screen_ = Resources::TemplateRoot(IsChangeGame() ? "Prefabs/StartLoadingchangegame" : "Prefabs/StartLoading")->Copy();
+    screen_ =
+        Resources::TemplateRoot(IsChangeGame() ? "Prefabs/StartLoadingchangegame" : "Prefabs/StartLoading")->Copy();
     UpdateUI::Instance().Close();
     AddTable(loader_);
     AddUI(loaderUI_);

@@ -26,7 +26,9 @@ void SplashState::Update() {
     }
 }
 
-void UpdateState::Enter(GameStatus) { UpdateUI::Instance().CheckVersion(); }
+void UpdateState::Enter(GameStatus) {
+    UpdateUI::Instance().CheckVersion();
+}
 
 void LoginState::Enter(GameStatus) {
     MusicManager::Instance().PlayMusic(MusicManager::loginMusic);
