@@ -32,3 +32,10 @@ add_custom_command(OUTPUT ${sample_work}/content.stamp
     COMMENT "Packing the sample")
 
 add_custom_target(sample_content ALL DEPENDS ${sample_work}/content.stamp)
+
+# The practice server links the game for its tables and its battle set-ups.
+find_sources(server_sources sample FOLDERS server)
+add_executable(lantern-server ${server_sources})
+target_include_directories(lantern-server PRIVATE sample)
+target_link_libraries(lantern-server PRIVATE game CLI11::CLI11)
+use_precompiled_header(lantern-server messages)

@@ -1,0 +1,60 @@
+// lantern-server: the practice server of the sample. It is a fixture, not a game server.
+
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "assets/async_loader.h"
+#include "base/log.h"
+#include "config/table_registry.h"
+#include "platform/engine/archive/archive.h"
+#include "server/server.h"
+
+namespace lantern::server {
+namespace {
+
+void LoadTables(const std::filesystem::path& content) {
+    const auto resources = Archive::Open(content / "resources.pak");
+    AsyncLoader& files = AsyncLoader::Instance();
+    files.InitPath(content, {});
+    if (resources->Has("SourceText")) files.names = NameScrambler(resources->Read("SourceText"));
+    const std::string key = resources->Read("Icon/Icon.png");
+    for (const IBaseTable* table : LoadingTables()) {
+        DataLoader file = files.LoadData(table->Name(), "GUI/DataTable/", ".bytes");
+        table->LoadTable(Required(file.SyncLoad(), table->Name()), key);
+    }
+}
+
+[[noreturn]] void Run(int port, int presentation) {
+    Server server(port);
+    ServeLogin(server, presentation);
+    ServePlayer(server);
+    ServeTown(server);
+    ServeFights(server);
+    fmt::print("{}\n", server.Port());
+    std::fflush(stdout);
+    for (;;) {
+        server.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+}  // namespace
+}  // namespace lantern::server
+
+int main(int argc, char** argv) {
+    CLI::App command("The practice server: it listens on loopback, prints its port, and keeps its players in memory");
+    std::filesystem::path content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+    uint16_t port = 9801;
+    bool changeGame = false;
+    command.add_option("--content", content, "The application package")->type_name("DIR")->capture_default_str();
+    command.add_option("--port", port, "0 takes any free port")->type_name("N")->capture_default_str();
+    command.add_flag("--change-game", changeGame, "Switches clients to the alternate presentation");
+    CLI11_PARSE(command, argc, argv);
+
+    lantern::Guarded("lantern-server", [&] {
+        lantern::server::LoadTables(content);
+        lantern::server::Run(port, changeGame ? 2 : 0);
+    });
+    return EXIT_FAILURE;
+}
