@@ -33,6 +33,10 @@ void WindowScript::Send(const std::string& function, std::vector<lua::Value> arg
     reach_ == Reach::Opening ? WhenLoaded(window_, call) : call(Find(window_));
 }
 
+WindowScript OpenUnlessOpen(const std::string& window) {
+    return IsOpen(window) ? IfOpen(window) : OpenWith(window);
+}
+
 void OpenThen(const std::string& window, std::function<void(const WindowScript&)> then) {
     WhenLoaded(window, [window, then = std::move(then)](const WindowPtr&) { then(Unchecked(window)); });
 }

@@ -55,6 +55,8 @@ inline WindowScript Unchecked(std::string window) {
 inline WindowScript OpenWith(std::string window) {
     return {std::move(window), WindowScript::Reach::Opening};
 }
+/// As `OpenWith`, but a window that is open is not opened again.
+WindowScript OpenUnlessOpen(const std::string& window);
 /// Opens the window, and hands its script to `then` when it has loaded, or at once if it has.
 void OpenThen(const std::string& window, std::function<void(const WindowScript&)> then);
 

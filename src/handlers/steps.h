@@ -1,0 +1,58 @@
+#pragma once
+
+// All that a topic file of handlers needs besides its messages and records. docs/handlers.md shows how they read.
+
+#include <memory>
+#include <string>
+
+#include "battle/fight_type.h"
+#include "core/game_state.h"
+#include "data/session.h"
+#include "handlers/message_receive.h"
+#include "model/from_message.h"
+#include "net/message_fields.h"
+#include "net/messages/common.pb.h"
+#include "net/send/message_send.h"
+#include "platform/lua/tables.h"
+#include "ui/window_calls.h"
+
+namespace protobuf {
+class PBRecordInfo;
+}
+
+namespace lantern {
+
+/// The entries of an answer, as `Share` hands them on.
+using SharedEntries = List<std::shared_ptr<protobuf::IntIntEntry>>;
+
+/// Whether the server has refused the request. Its reason is then shown as a note.
+template <class Answer>
+bool Refused(const Answer& answer) {
+    if (answer.result().empty()) return false;
+    ShowNote(answer.result());
+    return true;
+}
+
+/// For follow-up requests.
+inline MessageSend& Server() {
+    return MessageSend::Instance();
+}
+
+void PlaySound(const std::string& name);
+
+/// As `ShowRewards`, for answers in which the keys 1 and 2 stand for the items 501 and 502. It rewrites the entries
+/// themselves, so a script that gets the answer afterwards sees the new keys.
+void ShowRemappedRewards(const SharedEntries& rewards);
+
+bool InState(GameStatus status);
+/// Through `CHANGE`.
+void SwitchTo(GameStatus status);
+void SwitchTo(SpecialUIs scene);
+
+/// Makes a fight that the server has computed the session's next replay; `SwitchTo(GameStatus::ARENA)` plays it.
+void KeepReplay(FightType type, int win, const protobuf::PBRecordInfo& record,
+                const google::protobuf::RepeatedPtrField<protobuf::IntIntEntry>& rewards = {});
+/// The `win` of a replay that is always shown as won.
+inline constexpr int won = 1;
+
+}  // namespace lantern

@@ -1,0 +1,24 @@
+#include "net/messages/team.pb.h"
+#include "support/game/handler_test.h"
+
+namespace lantern {
+namespace {
+
+TEST_P(HandlerCases, HaveTheirEffects) {
+    Play(GetParam());
+}
+
+using HandlerFrame = HandlerTest;
+
+TEST_F(HandlerFrame, ScriptsCallAHandlerByItsName) {
+    lua.SetGlobal("answer", FromText<protobuf::PBFormationResponse>("formation: [5, 4]"));
+    lua.Run("MessageReceive.ReceivePBFormationResponse(answer)");
+    ExpectValues({{"game.teamListInfo[0].formation[0]", "5"}});
+    lua.Run(R"(
+        local bytes = require("pb").encode("protobuf.PBFormationResponse", {formation = {3}})
+        MessageReceive.ReceivePBFormationResponse(bytes))");
+    ExpectValues({{"game.teamListInfo[0].formation[0]", "3"}});
+}
+
+}  // namespace
+}  // namespace lantern
