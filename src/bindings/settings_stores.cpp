@@ -1,29 +1,22 @@
 #include "features/common/settings_stores.h"
 
+#include "bindings/singleton_field.h"
 #include "data/tables.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {
-namespace {
-
-template <class T>
-auto Stored(T CommonSettings::*field) {
-    return [field]() -> T& { return CommonSettings::Instance().*field; };
-}
-
-}  // namespace
 
 SCRIPT_BINDINGS(SettingsStores) {
     using namespace CommonFunManager;
     lua::Facade(state, "CommonFunManager")
-        .Variable("gameSettingInfo", Stored(&CommonSettings::gameSettingInfo))
-        .Variable("globalSetting", Stored(&CommonSettings::globalSetting))
-        .Variable("announceUrl", Stored(&CommonSettings::announceUrl))
-        .Variable("adeKey", Stored(&CommonSettings::adeKey))
-        .Variable("minVersion", Stored(&CommonSettings::minVersion))
-        .Variable("fightTimeScale", Stored(&CommonSettings::fightTimeScale))
-        .Variable("timeScale", Stored(&CommonSettings::timeScale))
-        .Variable("jewelTypeSprName", Stored(&CommonSettings::jewelTypeSprName))
+        .Variable("gameSettingInfo", FieldOfInstance(&CommonSettings::gameSettingInfo))
+        .Variable("globalSetting", FieldOfInstance(&CommonSettings::globalSetting))
+        .Variable("announceUrl", FieldOfInstance(&CommonSettings::announceUrl))
+        .Variable("adeKey", FieldOfInstance(&CommonSettings::adeKey))
+        .Variable("minVersion", FieldOfInstance(&CommonSettings::minVersion))
+        .Variable("fightTimeScale", FieldOfInstance(&CommonSettings::fightTimeScale))
+        .Variable("timeScale", FieldOfInstance(&CommonSettings::timeScale))
+        .Variable("jewelTypeSprName", FieldOfInstance(&CommonSettings::jewelTypeSprName))
         .Variable("XorKey", &XorKey, &SetXorKey)
         .Op("LoadData", &LoadData)
         .Op("SaveData", &SaveData)

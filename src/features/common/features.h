@@ -42,6 +42,7 @@ enum : int {
     escort = 10,
     guildTower = 14,
     godFight = 17,
+    guildFeast = 20,
 };
 }  // namespace PlayId
 

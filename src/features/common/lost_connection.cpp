@@ -1,7 +1,7 @@
 #include "features/common/lost_connection.h"
 
-#include "config/rows/text.h"
 #include "core/game_manager.h"
+#include "data/texts.h"
 #include "net/tcp_connect.h"
 #include "ui/window_calls.h"
 
@@ -9,7 +9,7 @@ namespace lantern::CommonFunManager {
 
 void DropConnect() {
     constexpr int connectionLostText = 307;
-    ShowMessageBox(MsgBoxStyle::SELECT, ConfigText::Get(connectionLostText)->text, [](int button) {
+    ShowMessageBox(MsgBoxStyle::SELECT, MessageText(connectionLostText), [](int button) {
         if (button == MsgBoxButton::confirmbtn) {
             GameManager::Instance().backToLogin();
         } else {

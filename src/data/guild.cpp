@@ -1,0 +1,101 @@
+#include "data/guild.h"
+
+#include <algorithm>
+
+#include "base/sort.h"
+#include "config/rows/global.h"
+#include "config/rows/guild.h"
+#include "data/dungeons.h"
+#include "data/session.h"
+#include "data/social.h"
+#include "features/common/features.h"
+#include "features/common/play_times.h"
+#include "model/guild_war.h"
+#include "net/messages/guild_war.pb.h"
+#include "net/messages/hero.pb.h"
+#include "ui/window_calls.h"
+
+namespace lantern::Database {
+namespace {
+
+// Rows of ConfigGlobal.
+constexpr int salaryFundsId = 20007;
+constexpr int salaryActivityId = 20008;
+
+auto MemberKeys(const Held<GuildMember>& member) {
+    return std::tuple(-member->online, member->job, -member->devote, -member->power);
+}
+
+bool MayStart(int play) {
+    const int job = GetPlayerGuildOffice(Session()->player->pid);
+    const auto office = job == noGuildOffice ? nullptr : ConfigGuildOffice::Find(job);
+    return office && office->openActivity == 1 && ConfigPlay::Find(play) && GetPlayisOpen(play) &&
+           CommonFunManager::CheckPlayOpen(play, CommonFunManager::playIsOpen);
+}
+
+bool CanTakeSalary(const MyGuildInfo& guild) {
+    constexpr int funds = 3;
+    constexpr int salaryTaken = 1;
+    if (!guild.info || !guild.info->attrs.HasIndex(funds) || !guild.datas.HasIndex(salaryTaken)) return false;
+    return guild.info->attrs[funds] >= FindGlobalParam(salaryFundsId) &&
+           guild.todaylive >= FindGlobalParam(salaryActivityId) && guild.datas[salaryTaken] != 1;
+}
+
+}  // namespace
+
+HeldList<GuildMember> GetGuildMemberSortlist() {
+    const int me = Session()->player->pid;
+    auto members = Session()->myguildInfo->guildMember.Values();
+    SortBy(members, [me](const auto& member) { return std::tuple(member->pid != me, MemberKeys(member)); });
+    return members;
+}
+
+int SortGuildMember(const Held<GuildMember>& x, const Held<GuildMember>& y) {
+    return MemberKeys(x) < MemberKeys(y) ? -1 : 1;
+}
+
+std::optional<HeldList<FriendInfo>> GetTeamTowerFriends(int type) {
+    if (type != ownFriends && type != otherPlayers) return std::nullopt;
+    auto partners = (type == ownFriends ? Session()->localFriendListInfo : Session()->otherFriendListInfo)->list;
+    SortBy(partners,
+           [](const auto& each) { return std::tuple(-each->online, -each->teamfloor, -each->power, -each->pid); });
+    return partners;
+}
+
+bool CheckGuildfoodCanOpen() {
+    const auto guild = Session()->myguildInfo->info;
+    return MayStart(PlayId::guildFeast) && guild && guild->erveyDay <= 0 && guild->foodEveryDay.empty() &&
+           guild->foodOpenTime == 0;
+}
+
+bool CheckGuildTowerCanOpen() {
+    const auto tower = Session()->armygrouptowerinfo->homeinfo;
+    return MayStart(PlayId::guildTower) && tower && tower->state() == 0;
+}
+
+bool SetGuildSalaryRed() {
+    const auto window = IfOpen("GuildUI");
+    if (!window) return false;
+    const bool due = CanTakeSalary(*Session()->myguildInfo);
+    window.Call("SetGuildSalaryRed", due);
+    return due;
+}
+
+int GetskillAddVit() {
+    constexpr int feastSkill = 14;
+    int stamina = 0;
+    for (const auto& skill : Session()->herospecialSkillList) {
+        if (skill->id() == feastSkill && !skill->param().empty()) stamina += skill->param(0);
+    }
+    return stamina;
+}
+
+void SetFortState(bool flag) {
+    const auto session = Session();
+    const auto guild = flag ? session->pengLaiInfo->myguild : session->pengLaiInfo->opguild;
+    std::ranges::fill(session->fortPos, 0);
+    if (!guild) return;
+    for (const auto& defender : guild->defends) session->fortPos[defender->position() - 1] += defender->blood();
+}
+
+}  // namespace lantern::Database
