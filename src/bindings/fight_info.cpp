@@ -2,12 +2,14 @@
 
 #include "battle/record.h"
 #include "platform/lua/binding.h"
+#include "ui/gui_window.h"
 
 namespace lantern {
 
 SCRIPT_BINDINGS(FightInfo) {
     lua::Class<FightInfo>(state, "FightInfo")
         .New<>()
+        .Field("fightWindow", &FightInfo::fightWindow)
         .Field("MineTeamCount", &FightInfo::mineteamCount)
         .Field("EnemyTeamCount", &FightInfo::enemyteamCount)
         .Method("SetTurnMax", &FightInfo::SetTurnMax)

@@ -44,6 +44,7 @@ void BindRecords(lua::State& state) {
         .Method("GetEnemyInfo", lua::AsTable(&FairylandInfo::GetEnemyInfoNew));
     lua::Class<VanityInfo>(state, "VanityInfo")
         .New<>()
+        .Method("ShowAward", &VanityInfo::ShowAward)
         .Method("ClearAward", &VanityInfo::ClearAward)
         .Method("GetAward", [](const VanityInfo& info) { return lua::ToTable(info.showAward); });
     lua::Class<PlayerInfo>(state)

@@ -2,6 +2,7 @@
 
 #include "model/from_message.h"
 #include "net/messages/mine.pb.h"
+#include "ui/window_calls.h"
 
 namespace lantern {
 
@@ -18,6 +19,10 @@ void MinInfo::Clear() {
     mid = tier = before = after = 0;
     cell.Clear();
     reward.Clear();
+}
+
+void VanityInfo::ShowAward() const {
+    ShowRewards(showAward);
 }
 
 void VanityInfo::ClearAward() {

@@ -38,7 +38,7 @@ struct VanityInfo {
     Entries showAward;
 
     void ClearAward();
-    // TODO(windows): VanityInfo.ShowAward() is CommonFunManager.ShowAward(showAward)
+    void ShowAward() const;
 };
 BOOST_DESCRIBE_STRUCT(VanityInfo, (),
                       (beforid, ReUI, isBoss, isShowReward, isFight, myOpenedMine, myOpenedMinedic, myawardsdic,

@@ -7,7 +7,7 @@
 
 namespace lantern::pack {
 
-/// The layout that a window's JSON source stands for (docs/windows.md). Each node gets every key of its kind, since a
+/// The layout that a window's JSON source stands for (docs/scripting.md). Each node gets every key of its kind, since a
 /// pooled control would otherwise keep what the previous window set. Throws for a source that is not sound.
 WindowLayout ReadLayoutSource(const std::string& window, const Json& source);
 

@@ -10,15 +10,19 @@
 #include "data/session.h"
 #include "net/send/message_send.h"
 #include "platform/engine/scene/time.h"
+#include "ui/gui_window.h"
+#include "ui/script/lua_plus_behaviour.h"
+#include "ui/window_calls.h"
 
 namespace lantern {
 namespace {
 
 /// Answers whether there is a window to call.
 template <class... Args>
-bool CallWindow(std::string_view /*function*/, const Args&... /*args*/) {
-    // TODO(windows): call function(args...) on the script of FightInfo.fightWindow
-    return false;
+bool CallScript(const WindowPtr& window, const std::string& function, const Args&... args) {
+    if (!window || window->IsUnloaded()) return false;
+    window->GetLua()->GetFunction(function).Call(args...);
+    return true;
 }
 
 void ReportNoWindow(std::string_view function, bool wanted) {
@@ -29,8 +33,8 @@ void ReturnFrom(FightType type) {
     GameManager& manager = GameManager::Instance();
     switch (type) {
         case FightType::NONE: return LogError("战斗类型数据错误！");
-        case FightType::FAIRYLAND: return;  // TODO(windows): GUIManager.OpenWindow("FairylandUI_HomeUI")
-        case FightType::DART: return;       // TODO(windows): GUIManager.OpenWindow("DartUI")
+        case FightType::FAIRYLAND: return Open("FairylandUI_HomeUI");
+        case FightType::DART: return Open("DartUI");
         case FightType::ARMYGROUPTOWER: return manager.SwitchThroughChange(SpecialUIs::ARMYGROUPTOWER);
         case FightType::PENGLAI: return manager.SwitchThroughChange(SpecialUIs::PENGLAI);
         default: return manager.SwitchThroughChange(GameStatus::HOME);
@@ -56,7 +60,7 @@ List<int> FightInfo::GetAtkFormation() const {
 }
 
 void FightInfo::AddUseFormation(int skillId) {
-    if (FightManager::Instance().AddUseFormation(skillId)) CallWindow("UseSkill", skillId);
+    if (FightManager::Instance().AddUseFormation(skillId)) CallScript(fightWindow, "UseSkill", skillId);
 }
 
 void FightInfo::SetAutoState(bool state) {
@@ -70,52 +74,55 @@ void FightInfo::SetExitFight() {
         MessageSend::Instance().SendPBExitFightRequest(static_cast<int>(type));
     }
     ReturnFrom(Session()->CurrentFightTypeEnum);
-    // TODO(windows): close "FightUI" and "FightDragCameraUI"
+    Close("FightUI");
+    Close("FightDragCameraUI");
 }
 
 void FightInfo::ShowFaZhenSkill() {
-    if (!CallWindow("ShowFaZhenSkill")) ReportNoWindow("ShowFaZhenSkill", true);
+    if (!CallScript(fightWindow, "ShowFaZhenSkill")) ReportNoWindow("ShowFaZhenSkill", true);
 }
 
 void FightInfo::UpdateGoldSkillInfo(const std::shared_ptr<RecordAttack>& entry) {
     // TODO(presenter): the own position is FightRenderer.myTeamFazhenSkillPosition
     if (Required(entry, "the entry").position != attackerFormationPosition) return;
-    if (!CallWindow("UpdateGoldSkillInfo", entry))
+    if (!CallScript(fightWindow, "UpdateGoldSkillInfo", entry))
         ReportNoWindow("UpdateGoldSkillInfo", GameManager::Instance().ShowErrorData);
 }
 
 void FightInfo::UpdateAllGoldSkillInfoSubTime(int rounds) {
-    if (CallWindow("UpdateAllGoldSkillInfoSubTime", rounds)) return;
+    if (CallScript(fightWindow, "UpdateAllGoldSkillInfoSubTime", rounds)) return;
     ReportNoWindow("UpdateAllGoldSkillInfoSubTime", GameManager::Instance().ShowErrorData);
 }
 
 void FightInfo::ResetGoldSkillInfo() {
-    CallWindow("SetTeamRange", GlobalParam(CONST_SPELL_INITENERGY));
-    if (!CallWindow("ResetGoldSkillInfo")) ReportNoWindow("ResetGoldSkillInfo", GameManager::Instance().ShowErrorData);
+    CallScript(fightWindow, "SetTeamRange", GlobalParam(CONST_SPELL_INITENERGY));
+    if (!CallScript(fightWindow, "ResetGoldSkillInfo"))
+        ReportNoWindow("ResetGoldSkillInfo", GameManager::Instance().ShowErrorData);
 }
 
 void FightInfo::SetTeamRange(int64_t value) {
-    if (!CallWindow("SetTeamRange", value)) ReportNoWindow("SetTeamRange", GameManager::Instance().ShowFightData);
+    if (!CallScript(fightWindow, "SetTeamRange", value))
+        ReportNoWindow("SetTeamRange", GameManager::Instance().ShowFightData);
 }
 
 void FightInfo::SetRoundNum(int64_t value) {
-    CallWindow("SetRoundNum", value);
+    CallScript(fightWindow, "SetRoundNum", value);
 }
 
 void FightInfo::SetTurnNum(int value) {
-    CallWindow("SetTurnNum", value);
+    CallScript(fightWindow, "SetTurnNum", value);
 }
 
 void FightInfo::ShowTurnNum() {
-    CallWindow("ShowTurnNum");
+    CallScript(fightWindow, "ShowTurnNum");
 }
 
 void FightInfo::InitFumoTeamInfo() {
-    CallWindow("InitFumoTeamInfo");
+    CallScript(fightWindow, "InitFumoTeamInfo");
 }
 
 void FightInfo::ShowFumoTeamInfo() {
-    CallWindow("ShowFumoTeamInfo");
+    CallScript(fightWindow, "ShowFumoTeamInfo");
 }
 
 }  // namespace lantern

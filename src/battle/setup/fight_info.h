@@ -9,6 +9,7 @@
 
 namespace lantern {
 
+class GUIWindow;
 struct RecordAttack;
 
 /// The facts of the current battle that its window and the end-fight request need, and the one bridge between the
@@ -23,7 +24,8 @@ struct FightInfo {
     int curFightTurnMax = 1;  ///< the number of waves
     int mineteamCount = 0;    ///< the teams still to fight
     int enemyteamCount = 0;
-    // TODO(windows): FightInfo.fightWindow
+    /// Set by the battle states once the window has opened.
+    std::shared_ptr<GUIWindow> fightWindow;
 
     void SetTurnMax(int value) { curFightTurnMax = value; }
     int GetTrunMax(int /*ignored*/) const { return curFightTurnMax; }

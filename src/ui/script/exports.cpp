@@ -38,8 +38,9 @@ void ExportWindows(lua::State& state) {
     const auto gui = &GUIManager::Instance;
     state.SetGlobal("OpenWindow", [=](Name name) { gui().OpenWindow(name, /*top=*/true, /*cache=*/false); });
     state.SetGlobal("CloseWindow", [=](Name name) { gui().CloseWindow(name, /*unload=*/true, 0); });
-    state.SetGlobal("CloseWindow",
-                    [=](Name name, const lua::Value& unload) { gui().CloseWindow(name, unload.IsTrue(), 0); });
+    state.SetGlobal("CloseWindow", [=](Name name, lua::Value unload, std::optional<lua::Slot> /*ignored*/) {
+        gui().CloseWindow(name, unload.IsTrue(), 0);
+    });
     state.SetGlobal("CloseAllUI", [=] { gui().CloseAllUI(); });
     state.SetGlobal("IsWindowOpen", [=](Name name) { return gui().IsWindowOpen(name); });
     state.SetGlobal("OpenRecord", [=](Name name) { gui().OpenRecord(name); });

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/hex.h"
+#include "base/text.h"
 
 namespace lantern {
 
-/// The bytes that a test spells in hexadecimal.
+/// The bytes that a test spells in hexadecimal, with any spaces.
 inline std::string FromHex(std::string_view digits) {
-    return TryFromHex(digits).value();
+    return TryFromHex(ReplaceAll(digits, " ", "")).value();
 }
 
 }  // namespace lantern

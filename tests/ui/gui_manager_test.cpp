@@ -1,0 +1,153 @@
+#include "core/game_manager.h"
+#include "net/tcp_connect.h"
+#include "platform/engine/render/screen.h"
+#include "ui/window_test.h"
+
+namespace lantern {
+namespace {
+
+using testing::ElementsAre;
+
+class WindowManager : public WindowTest {
+protected:
+    void OpenAll(std::initializer_list<const char*> names, const std::string& layout = "{}") const {
+        for (const char* name : names) {
+            windows.AddWindow(name, layout);
+            windows.Open(name);
+        }
+    }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> names;
+        for (const auto& form : gui.Object().GetAllInChildren<GUIForm>()) names.push_back(form->GetName());
+        std::ranges::sort(names);
+        return names;
+    }
+};
+
+TEST_F(WindowManager, DepthsFollowTheLevelAndItsOpenWindows) {
+    const std::string popup = R"({"LEVEL": 1, "children": [{"name": "list", "kind": "GUI_PANEL", "PANELDEPTH": 2}]})";
+    OpenAll({"A", "PackUI", "B"}, popup);
+    OpenAll({"Low"});
+    EXPECT_EQ(PanelDepth("Low"), 0);
+    EXPECT_EQ(PanelDepth("A"), 100);
+    EXPECT_EQ(PanelDepth("PackUI"), 120);
+    EXPECT_EQ(PanelDepth("B/list"), 122) << "a cached window is not counted on its first opening";
+    EXPECT_EQ(windows.Find("B")->LocalPosition(), Vec3(0, 0, -120));
+
+    gui.SetAllUIState(false);
+    gui.OpenWindow("PackUI");
+    EXPECT_EQ(PanelDepth("PackUI/list"), 142) << "the earlier raise is taken back";
+    gui.CloseWindow("PackUI");
+    EXPECT_EQ(PanelDepth("PackUI"), 0);
+    EXPECT_EQ(PanelDepth("PackUI/list"), 2);
+}
+
+TEST_F(WindowManager, OneBackgroundLiesJustBehindTheLastWindowThatWantsIt) {
+    OpenAll({"A", "B", "C"}, R"({"LEVEL": 1, "background": true})");
+    EXPECT_EQ(PanelDepth("C/GUIBG"), 139);
+    gui.CloseWindow("A");
+    EXPECT_EQ(PanelDepth("C/GUIBG"), 139);
+    gui.CloseWindow("C");
+    EXPECT_EQ(PanelDepth("B/GUIBG"), 119);
+    gui.CloseWindow("B");
+    EXPECT_NE(gui.GetFromPool(GUIType::GUI_BG), gui.GetFromPool(GUIType::GUI_BG)) << "it is in the pool only once";
+}
+
+TEST_F(WindowManager, HidesAndClosesWindowsTogether) {
+    OpenAll({"A", "PlayerPowerUI", "Kept", "PackUI", "MessageBoxUI"});
+    gui.CloseWindow("Kept", /*unload=*/false);
+    gui.SetAllUIState(false);
+    EXPECT_THAT(Shown(), ElementsAre("MessageBoxUI", "PlayerPowerUI"));
+    gui.SetAllUIState(true);
+    EXPECT_THAT(Shown(), ElementsAre("A", "MessageBoxUI", "PackUI", "PlayerPowerUI"));
+
+    gui.OpenWindow("Kept");
+    EXPECT_FALSE(gui.IsWindowOpen("Kept")) << "only cached windows are shown by reopening";
+    gui.CloseAllUI();
+    EXPECT_THAT(Shown(), ElementsAre());
+    EXPECT_THAT(gui.saveList.Entries().Keys(), ElementsAre("Kept"));
+    EXPECT_THAT(gui.cachedWnds.Entries().Keys(), ElementsAre("PackUI", "MessageBoxUI"));
+}
+
+TEST_F(WindowManager, ClosesUpToANameInTheOrderOfTheSlots) {
+    OpenAll({"A", "B", "C", "PackUI"});
+    gui.CloseWindow("A");
+    gui.CloseWindow("B");
+    OpenAll({"TakesB", "TakesA"});
+    gui.CloseAllUI("TakesB");
+    EXPECT_THAT(Shown(), ElementsAre("C", "PackUI", "TakesB"));
+}
+
+TEST_F(WindowManager, TheTopWindowIsWhicheverWasNamed) {
+    OpenAll({"A"});
+    ExpectValues({{"GUIManager.Instance:SetTopWindow('A')", "true"},
+                  {"GUIManager.Instance:GetCurrentForm().name", R"("A")"},
+                  {"GUIManager.Instance:SetTopWindow('Unknown')", "false"},
+                  {"GUIManager.Instance:CloseWindow(true)", "false"},
+                  {"GUIManager.Instance:SetTopWindow(GUIManager.Instance:FindWindow('A'))", "nil"},
+                  {"GUIManager.Instance:CloseWindow(true)", "true"},
+                  {"{IsWindowOpen('A'), GUIManager.Instance.TopWindow}", "{false}"}});
+}
+
+TEST_F(WindowManager, TheChangeGameModeRefusesTwoWindows) {
+    SetChangeGame(true);
+    EXPECT_FALSE(gui.OpenWindow("GetMethodUI") || gui.OpenWindow("PackUI_IteminformationUI"));
+    EXPECT_EQ(Records(), "");
+}
+
+TEST_F(WindowManager, TheVirtualScreenFollowsTheRealOne) {
+    Screen::SetSize(2400, 1080);
+    EXPECT_EQ(Vec2(gui.GUIWidth(), gui.GUIHeight()), Vec2(1600, 720));
+    Screen::SetSize(1024, 768);
+    EXPECT_EQ(Vec3(gui.GUIWidth(), gui.GUIHeight(), gui.GUIScale()), Vec3(1280, 960, 1.25F));
+    StepFrames();
+    EXPECT_NEAR(windows.Find("TopAnchor")->Position().y, 480, 0.01F);
+}
+
+TEST_F(WindowManager, TheRecordStackLeadsBack) {
+    const std::string back = R"("children": [{"name": "back", "kind": "GUI_BUTTON", "CALL": "Back"}])";
+    for (const std::string name : {"Main", "Next", "Sub", "Tip"}) {
+        const std::string type = name == "Sub" ? "SUB" : name == "Tip" ? "NONE" : "MAIN";
+        AddTraced(name, fmt::format(R"("record": "RECORD_{}", {})", type, back),
+                  fmt::format("function {0}:Back() CloseWindow '{0}'; OpenRecord '{0}' end", name));
+        windows.Open(name);
+    }
+    OpenAll({"PlayerPowerUI"}, R"({"record": "RECORD_MAIN"})");
+    EXPECT_EQ(Records(), "Main*Next*Sub+");
+    gui.CloseWindow("Tip");
+    gui.CloseWindow("Main");
+
+    windows.Click("Sub/back");
+    EXPECT_EQ(Records(), "Main*Next*");
+    EXPECT_THAT(Shown(), ElementsAre("Next", "PlayerPowerUI"));
+    windows.Click("Next/back");
+    windows.Settle();
+    EXPECT_EQ(Records(), "Main*");
+    EXPECT_THAT(Shown(), ElementsAre("Main", "PlayerPowerUI"));
+
+    windows.Open("Sub");
+    gui.DeleteRecord("Main");
+    EXPECT_EQ(Records(), "Main*Sub+") << "only the top record can be deleted";
+    gui.OpenRecord("");
+    EXPECT_EQ(Records(), "Main*") << "another window's sub-record is passed over";
+}
+
+TEST_F(WindowManager, AnEmptyStackLeadsHome) {
+    GameManager& game = GameManager::Instance();
+    windows.AddWindow("MainBtnUI");
+    OpenAll({"A"});
+    gui.OpenRecord("A");
+    EXPECT_EQ(game.Status(), GameStatus::PRELOAD) << "not without a connection";
+
+    gui.DeleteRecord("A");
+    EXPECT_EQ(std::pair(game.Status(), game.NextStatus()), std::pair(GameStatus::CHANGE, GameStatus::HOME));
+    EXPECT_THAT(Shown(), ElementsAre());
+
+    game.ChangeState(GameStatus::HOME);
+    TcpConnect::Instance().CurNetState = NetState::WORKING;
+    gui.OpenRecord("A");
+    EXPECT_TRUE(gui.IsWindowOpening("MainBtnUI"));
+}
+
+}  // namespace
+}  // namespace lantern
