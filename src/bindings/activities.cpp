@@ -5,12 +5,16 @@
 #include "data/session.h"
 #include "net/messages/activity.pb.h"
 #include "net/messages/common.pb.h"
+#include "data/event_book.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {
 
 SCRIPT_BINDINGS(Activities) {
     lua::Facade(state, "Database")
+        .Op("SendEventsHomeRequest", &Database::SendEventsHomeRequest)
+        .Op("ReceiveEventsHomeRequest", &Database::ReceiveEventsHomeRequest)
+        .Op("SetEventnum", [](int eventindex, int num) { Session()->EventBookinfo->alleventnum[eventindex] = num; })
         .Op("GetAllActivityDailyParam", lua::AsTable(&Database::GetAllActivityDailyParam))
         .Op("GetActivityDailyParam", lua::AsTable(&Database::GetActivityDailyParam))
         .Op("GetallActivity", lua::AsTable(&Database::GetallActivity))

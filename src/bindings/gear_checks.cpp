@@ -2,6 +2,7 @@
 #include "data/upgrade_checks.h"
 #include "net/messages/common.pb.h"
 #include "net/messages/item.pb.h"
+#include "data/gear_offers.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {
@@ -14,6 +15,7 @@ SCRIPT_BINDINGS(GearChecks) {
         .Op("GetGemUIallEquips", lua::AsTable(&Database::GetGemUIallEquips))
         .Op("GetGuildMissionEquip", lua::AsTable(&Database::GetGuildMissionEquip))
         .Op("GetTeaminfoHero", lua::AsTable(&Database::GetTeaminfoHero))
+        .Op("CheckShortcutEquip", &Database::CheckShortcutEquip)
         .Op("CheckteamEquips", &Database::CheckteamEquips)
         .Op("CheckteamJewels", &Database::CheckteamJewels)
         .Op("CheckteamJewelsPosition", &Database::CheckteamJewelsPosition)

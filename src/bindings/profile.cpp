@@ -7,6 +7,7 @@
 #include "net/messages/manor.pb.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/task.pb.h"
+#include "features/common/settings_stores.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {
@@ -41,6 +42,7 @@ SCRIPT_BINDINGS(Profile) {
         .Op("GetNoLimit", lua::AsTable(&Database::GetNoLimit))
         .Op("GetAllVITTIME", &Database::GetAllVITTIME)
         .Op("GetAllVIMTIME", &Database::GetAllVIMTIME)
+        .Op("GetSettingState", [] { return lua::ToTable(CommonSettings::Instance().globalSetting->setting); })
         .Op("GetplayerProfileList", &ProfileOf)
         .Op("GetplayerProfileList", [] { return ProfileOf(Session()->showteaminfoPlayerid); })
         .Op("GetManorInfo", [](int id) { return Session()->manorinfo[id]; })

@@ -19,6 +19,7 @@ SCRIPT_BINDINGS(Progress) {
         .Op("GetNormalTaskInfo", [] { return lua::ToDict(Session()->allTaskInfo->normalTaskInfo); })
         .Op("GetFirstTaskInfo", lua::AsTable(&Database::GetFirstTaskInfo))
         .Op("GetSecondTaskInfo", lua::AsTable(&Database::GetSecondTaskInfo))
+        .Op("GetTalkTaskList", lua::AsTable(&Database::GetTalkTaskList))
         .Op("GetTalks", lua::AsTable(&DataManager::GetTalks))
         .Op("GetDetailTip", lua::AsTable(&DataManager::GetManual))
         .Op("GetOpenGuidePanelList", [] { return lua::ToTable(Session()->showOpenGuideList); })

@@ -6,6 +6,7 @@
 #include "bindings/hero_types.h"
 #include "config/rows/guild.h"
 #include "config/rows/task.h"
+#include "features/chat/chat_manager.h"
 #include "model/activity.h"
 #include "model/daily.h"
 #include "model/dart.h"

@@ -140,15 +140,6 @@ HeldList<PBEquipInfo> GetGuildMissionEquip(int index) {
     });
 }
 
-std::optional<int> PositionLacking(const PBEquipInfo& piece) {
-    const int slot = SlotOf(piece);
-    const auto positions = GetTeamInfo(0)->list;
-    for (int i = 0; i < positions.Count(); ++i) {
-        if (positions[i]->hid() > 0 && At(positions[i]->equips(), slot) < 0) return i;
-    }
-    return std::nullopt;
-}
-
 List<int> GetTeaminfoHero(int heroindex) {
     constexpr int emptySlot = -1;
     const auto position = ShownTeam()->list[heroindex];

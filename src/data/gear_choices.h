@@ -18,9 +18,6 @@ HeldList<protobuf::PBEquipInfo> GetGemUIallEquips();
 /// The plain, unraised pieces of the slot that may be handed in.
 HeldList<protobuf::PBEquipInfo> GetGuildMissionEquip(int index);
 
-/// The first hero's position in the first team that has the piece's slot empty.
-std::optional<int> PositionLacking(const protobuf::PBEquipInfo& piece);
-
 /// The kinds of the jewels that the position wears, in slot order.
 List<int> GetTeaminfoHero(int heroindex);
 /// Whether the hero has a free jewel slot and the bag a jewel of a type that the hero lacks.

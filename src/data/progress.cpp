@@ -6,6 +6,7 @@
 #include "base/sort.h"
 #include "config/rows/task.h"
 #include "data/session.h"
+#include "features/common/settings_stores.h"
 
 namespace lantern::Database {
 namespace {
@@ -29,6 +30,10 @@ HeldList<TaskInfo> GetSecondTaskInfo() {
         return std::tuple(task->state != TaskState::finished, task->state != TaskState::running, task->tid);
     });
     return tasks;
+}
+
+List<int> GetTalkTaskList() {
+    return Session()->TalkTaskIDList = CommonFunManager::PlayerSettings()->TalkTaskIDList;
 }
 
 HeldMap<int, AchieveTask> GetAchieve(int id) {

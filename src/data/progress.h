@@ -11,6 +11,8 @@ namespace lantern::Database {
 HeldList<TaskInfo> GetFirstTaskInfo();
 /// The side tasks: finished ones, running ones, then the rest; each part by id.
 HeldList<TaskInfo> GetSecondTaskInfo();
+/// The tasks whose talk the player has seen. The session shares the settings' list from then on.
+List<int> GetTalkTaskList();
 
 /// The player's achievements of the type `id`, by series. Throws for two of one series.
 HeldMap<int, AchieveTask> GetAchieve(int id);

@@ -2,9 +2,14 @@
 
 #include "base/search.h"
 #include "config/rows/guild.h"
+#include "data/dungeons.h"
 #include "data/orders.h"
 #include "data/session.h"
+#include "features/chat/chat_manager.h"
+#include "features/common/play_times.h"
 #include "model/guild.h"
+#include "net/messages/common.pb.h"
+#include "ui/window_calls.h"
 
 namespace lantern::Database {
 namespace {
@@ -36,6 +41,29 @@ bool CheckisFriend(int pid) {
     return FriendInEitherList(pid) != nullptr;
 }
 
+void RemoveFriendGiftatindex(int fid, int index) {
+    auto givers = Session()->firendGifts;
+    const auto entries = givers.Where([&](const auto& giver) { return giver->pid == fid; });
+    if (entries.empty()) return;
+    const auto giver = entries.Last();
+    ShowRewards(Entries{giver->rewards[index]});
+    giver->rewards.RemoveAt(index);
+    if (giver->rewards.empty()) givers.Remove(giver);
+}
+
+void AddFriendtoPrivatChat(int pid) {
+    Session()->chatManager->nowprivatpid = pid;
+    if (const auto known = FriendInEitherList(pid)) AddPrivatplayerChat(pid, known->icon, known->frame, known->name);
+}
+
+void AddPrivatplayerChat(int pid, int icon, int frame, const std::string& name) {
+    const auto chat = Session()->chatManager;
+    chat->nowprivatpid = pid;
+    if (chat->privateplayerdic.Contains(pid)) return;
+    chat->privateplayerdic.Set(pid, Hold(PrivatPlayerinfo{.pid = pid, .name = name, .icon = icon, .frame = frame}));
+    chat->AddprivatePlayer(pid);
+}
+
 Held<InviteInfo> GetInviteInfo() {
     auto invitations = Session()->inviteInfo;
     if (invitations.empty()) return nullptr;
@@ -47,6 +75,12 @@ Held<InviteInfo> GetInviteInfo() {
 int GetPlayerGuildOffice(int pid) {
     const auto member = Session()->myguildInfo->guildMember.ValueOr(pid);
     return member ? member->job : noGuildOffice;
+}
+
+bool IsGuildPlayOpen(int play) {
+    const int office = GetPlayerGuildOffice(Session()->player->pid);
+    return office != noGuildOffice && ConfigGuildOffice::Get(office)->openActivity == 1 && GetPlayisOpen(play) &&
+           CommonFunManager::CheckPlayOpen(play, CommonFunManager::playIsOpen);
 }
 
 int GetGuildTowersBuildlevel(int num) {

@@ -3,6 +3,7 @@
 #include "battle/setup/fight_info.h"
 #include "config/rows/global.h"
 #include "config/rows/vip.h"
+#include "features/chat/chat_manager.h"
 #include "model/activity.h"
 #include "model/bag_info.h"
 #include "model/daily.h"
@@ -50,7 +51,7 @@ GameData::GameData() {
     Create(Worldbossinfo, PVPteam, killStarInfo, teamTowerInfo, oreHomeInfo, tishenInfo, guwuCounts, dartHomeInfo,
            godfightinfo);
     Create(myguildInfo, myGuildMissionInfo, armygrouptowerinfo, pengLaiInfo);
-    Create(localFriendListInfo, otherFriendListInfo, giftFriendListInfo, blackListInfo, allRankingListinfo);
+    Create(localFriendListInfo, otherFriendListInfo, giftFriendListInfo, blackListInfo, chatManager, allRankingListinfo);
     Create(allTaskInfo, dailyTaskInfo, shopinfo, hideshopinfo);
     Create(EventBookinfo, activityDailyInfo, onlineGiftinfo, morrowRewardinfo, worshipinfo, ServerStartHomeinfo,
            firstpay, IntegralGiftinfo, activityinfo);

@@ -15,6 +15,7 @@ namespace lantern {
 class SceneObject;
 struct AllRankingListInfo;
 struct ArmygroupTowerInfo;
+struct ChatManager;
 struct FriendInfo;
 struct FriendListInfo;
 struct GuildInfo;
@@ -60,7 +61,7 @@ struct SocialFields {
     HeldMap<int, protobuf::PBFriendInfo> applyFriendDic;
     HeldMap<int, protobuf::PBFriendInfo> applyOtherFriendDic;
     HeldList<InviteInfo> inviteInfo;  ///< oldest first
-    // TODO(chat): GameData.chatManager, a ChatManager created with the root
+    Held<ChatManager> chatManager;
     List<int> disshowId;  ///< the players whose chat is hidden
     bool IsredpacketFx = false;
     List<std::string> readlt;  ///< the red packets seen in chat
@@ -85,7 +86,7 @@ struct SocialFields {
 };
 BOOST_DESCRIBE_STRUCT(SocialFields, (),
                       (localFriendListInfo, otherFriendListInfo, giftFriendListInfo, blackListInfo, firendGifts,
-                       giftFriendDic, applyFriendDic, applyOtherFriendDic, inviteInfo, disshowId, IsredpacketFx, readlt,
+                       giftFriendDic, applyFriendDic, applyOtherFriendDic, inviteInfo, chatManager, disshowId, IsredpacketFx, readlt,
                        redPackCount, allRankingListinfo, ScenePlayeractives, ScenePlayershows, playerProfileList,
                        ShowPlayerDetailsFlag, isClickTeam, Showteaminfotype, showteaminfoPlayerid, manorinfo,
                        manorinfoshow, manorfriendid, iseventmanor))

@@ -1,5 +1,6 @@
 #include "config/rows/god_fight.h"
 #include "config/rows/ranking.h"
+#include "features/chat/chat_manager.h"
 #include "model/fight_result.h"
 #include "model/friend.h"
 #include "model/god_fight.h"
@@ -28,6 +29,15 @@ TEST_F(SocialQueries, SortFriendsInPlace) {
     session->myguildInfo->info = Hold(GuildInfo{.name = "ours"});
     state.Run("Database.GetFriendInfoSort(Database.game.localFriendListInfo.list)");
     ExpectValues({{"pids(Database.game.localFriendListInfo.list)", "{4, 2, 3, 1}"}});
+}
+
+TEST_F(SocialQueries, StartOneConversationPerPartner) {
+    session->otherFriendListInfo->list.Add(Hold(FriendInfo{.pid = 5, .name = "Bo", .icon = 1, .frame = 2}));
+    state.Run("chat = Database.game.chatManager Database.AddFriendtoPrivatChat(5)");
+    session->chatManager->channels[ChannelType::CHAN_PRIVATE]->Privatechatdic.At(5).Add(Hold(ChatInfo{}));
+    state.Run("Database.AddPrivatplayerChat(5, 8, 9, 'Other') Database.AddFriendtoPrivatChat(6)");
+    ExpectValues({{"{chat.nowprivatpid, chat.privateplayerdic.Count, chat.channels[2].Privatechatdic[5].Count}", "{6, 1, 1}"},
+                  {"{chat.privateplayerdic[5].name, chat.privateplayerdic[5].frame}", R"({"Bo", 2})"}});
 }
 
 TEST_F(SocialQueries, HandOutInvitationsOnceAndFindGuildOffices) {
