@@ -1,11 +1,11 @@
 #include "data/activities.h"
 #include "config/rows/task.h"
 #include "data/data_manager.h"
+#include "data/event_book.h"
 #include "data/orders.h"
 #include "data/session.h"
 #include "net/messages/activity.pb.h"
 #include "net/messages/common.pb.h"
-#include "data/event_book.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {

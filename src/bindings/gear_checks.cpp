@@ -1,8 +1,8 @@
 #include "data/gear_choices.h"
+#include "data/gear_offers.h"
 #include "data/upgrade_checks.h"
 #include "net/messages/common.pb.h"
 #include "net/messages/item.pb.h"
-#include "data/gear_offers.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {

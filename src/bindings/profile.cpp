@@ -2,12 +2,12 @@
 #include "data/avatar.h"
 #include "data/data_manager.h"
 #include "data/session.h"
+#include "features/common/settings_stores.h"
 #include "model/manor.h"
 #include "net/messages/common.pb.h"
 #include "net/messages/manor.pb.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/task.pb.h"
-#include "features/common/settings_stores.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {

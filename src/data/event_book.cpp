@@ -11,6 +11,7 @@
 #include "model/daily.h"
 #include "net/send/message_send.h"
 #include "platform/lua/tables.h"
+#include "ui/gui_manager.h"
 #include "ui/window_calls.h"
 
 namespace lantern::Database {
@@ -18,6 +19,7 @@ namespace {
 
 using CommonFunManager::OpenUIbyID;
 
+constexpr auto mainScreen = "MainBtnUI";
 constexpr int jewelShopId = 9;
 constexpr int jewelShopLevel = 18;
 constexpr int ownFriendsList = 1;
@@ -29,7 +31,7 @@ void ReportEmpty(std::initializer_list<EventSlot> slots) {
 
 void AskAboutGuild() {
     if (Session()->player->guiId <= 0) {
-        ReportEmpty({EventSlot::guild});
+        ReportEmpty({EventSlot::guildBattleSignUp});
         ReportEmpty({EventSlot::guildBattle, EventSlot::guildTower});
         return;
     }
@@ -80,8 +82,9 @@ void ReceiveEventsHomeRequest() {
     }
     Session()->EventIdArray = ids;
 
-    const auto mainScreen = IfOpen("MainBtnUI");
-    if (mainScreen && OpenUIbyID(Feature::eventBook)) mainScreen.Call("ShowEventBookbtn", lua::ToTable(ids));
+    if (!IsOpen(mainScreen) || !OpenUIbyID(Feature::eventBook)) return;
+    if (GUIManager::Instance().FindWindow(mainScreen)->IsClosed()) return;
+    IfOpen(mainScreen).Call("ShowEventBookbtn", lua::ToTable(ids));
 }
 
 }  // namespace lantern::Database

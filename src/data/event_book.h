@@ -17,7 +17,7 @@ enum class EventSlot {
     guildSignIn,
     moneyPot,
     jewelShop,
-    guild,
+    guildBattleSignUp,
     guildBattle,
     minesweeper,
     guildFood,

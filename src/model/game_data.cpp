@@ -51,7 +51,8 @@ GameData::GameData() {
     Create(Worldbossinfo, PVPteam, killStarInfo, teamTowerInfo, oreHomeInfo, tishenInfo, guwuCounts, dartHomeInfo,
            godfightinfo);
     Create(myguildInfo, myGuildMissionInfo, armygrouptowerinfo, pengLaiInfo);
-    Create(localFriendListInfo, otherFriendListInfo, giftFriendListInfo, blackListInfo, chatManager, allRankingListinfo);
+    Create(localFriendListInfo, otherFriendListInfo, giftFriendListInfo, blackListInfo, chatManager,
+           allRankingListinfo);
     Create(allTaskInfo, dailyTaskInfo, shopinfo, hideshopinfo);
     Create(EventBookinfo, activityDailyInfo, onlineGiftinfo, morrowRewardinfo, worshipinfo, ServerStartHomeinfo,
            firstpay, IntegralGiftinfo, activityinfo);

@@ -86,9 +86,9 @@ struct SocialFields {
 };
 BOOST_DESCRIBE_STRUCT(SocialFields, (),
                       (localFriendListInfo, otherFriendListInfo, giftFriendListInfo, blackListInfo, firendGifts,
-                       giftFriendDic, applyFriendDic, applyOtherFriendDic, inviteInfo, chatManager, disshowId, IsredpacketFx, readlt,
-                       redPackCount, allRankingListinfo, ScenePlayeractives, ScenePlayershows, playerProfileList,
-                       ShowPlayerDetailsFlag, isClickTeam, Showteaminfotype, showteaminfoPlayerid, manorinfo,
-                       manorinfoshow, manorfriendid, iseventmanor))
+                       giftFriendDic, applyFriendDic, applyOtherFriendDic, inviteInfo, chatManager, disshowId,
+                       IsredpacketFx, readlt, redPackCount, allRankingListinfo, ScenePlayeractives, ScenePlayershows,
+                       playerProfileList, ShowPlayerDetailsFlag, isClickTeam, Showteaminfotype, showteaminfoPlayerid,
+                       manorinfo, manorinfoshow, manorfriendid, iseventmanor))
 
 }  // namespace lantern

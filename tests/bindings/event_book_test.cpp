@@ -18,7 +18,9 @@
 #include "net/messages/guild_war.pb.h"
 #include "net/messages/mine.pb.h"
 #include "net/messages/pet.pb.h"
+#include "net/messages/play.pb.h"
 #include "net/messages/shop.pb.h"
+#include "net/messages/vip.pb.h"
 #include "support/game/query_test.h"
 #include "support/game/windows.h"
 #include "support/net/loopback_peer.h"
@@ -79,10 +81,10 @@ TEST_F(MainScreenQueries, EventBookEmptiesTheSlotsOfWhatABeginnerCannotDo) {
     server.Expect<PBFriendListRequest>();
     server.Expect<PBMoneyPotHomeRequest>();
     EXPECT_TRUE(server.IsQuiet());
-    EXPECT_THAT(windows.TakeCalls(), ElementsAre("MainBtnUI.ShowEventBookbtn({12, 13, 14, 15, 16})",
-                                                 "MainBtnUI.ShowEventBookbtn({13, 14, 15, 16})",
-                                                 "MainBtnUI.ShowEventBookbtn({14, 15})",
-                                                 "MainBtnUI.ShowEventBookbtn({15})"));
+    EXPECT_THAT(
+        windows.TakeCalls(),
+        ElementsAre("MainBtnUI.ShowEventBookbtn({12, 13, 14, 15, 16})", "MainBtnUI.ShowEventBookbtn({13, 14, 15, 16})",
+                    "MainBtnUI.ShowEventBookbtn({14, 15})", "MainBtnUI.ShowEventBookbtn({15})"));
     ExpectValues({{"Database.game.EventBookinfo.alleventtype[13]", "true"},
                   {"Database.game.EventBookinfo.alleventtype[14]", "false"}});
     ExpectScriptErrors({{"Database.SetEventnum(18, 1)", "index"}});
@@ -106,8 +108,8 @@ TEST_F(MainScreenQueries, NewEquipmentIsOfferedToTheFirstHeroWithItsSlotEmpty) {
     windows.OpenRecorder("MainBtnUI");
     state.Run(offer);
     EXPECT_EQ(windows.TakeCalls().size(), 1);
-    ExpectValues({{"{Recorded['MainBtnUI.OpenShortcutEquips'][1].uid, Recorded['MainBtnUI.OpenShortcutEquips'][2]}",
-                   "{2, 1}"}});
+    ExpectValues(
+        {{"{Recorded['MainBtnUI.OpenShortcutEquips'][1].uid, Recorded['MainBtnUI.OpenShortcutEquips'][2]}", "{2, 1}"}});
     Position(1).set_equips(0, 5);
     state.Run(offer);
     EXPECT_THAT(windows.TakeCalls(), IsEmpty());

@@ -36,8 +36,9 @@ TEST_F(SocialQueries, StartOneConversationPerPartner) {
     state.Run("chat = Database.game.chatManager Database.AddFriendtoPrivatChat(5)");
     session->chatManager->channels[ChannelType::CHAN_PRIVATE]->Privatechatdic.At(5).Add(Hold(ChatInfo{}));
     state.Run("Database.AddPrivatplayerChat(5, 8, 9, 'Other') Database.AddFriendtoPrivatChat(6)");
-    ExpectValues({{"{chat.nowprivatpid, chat.privateplayerdic.Count, chat.channels[2].Privatechatdic[5].Count}", "{6, 1, 1}"},
-                  {"{chat.privateplayerdic[5].name, chat.privateplayerdic[5].frame}", R"({"Bo", 2})"}});
+    ExpectValues(
+        {{"{chat.nowprivatpid, chat.privateplayerdic.Count, chat.channels[2].Privatechatdic[5].Count}", "{6, 1, 1}"},
+         {"{chat.privateplayerdic[5].name, chat.privateplayerdic[5].frame}", R"({"Bo", 2})"}});
 }
 
 TEST_F(SocialQueries, HandOutInvitationsOnceAndFindGuildOffices) {
