@@ -1,13 +1,20 @@
 """Generates the sample's pictures, models and sounds: make.py OUT_DIR. The same code always gives the same files."""
 
 import sys
+from concurrent.futures import ProcessPoolExecutor
 
+import effects
 import sounds
+from figures import cast
 from package import Folder
-from pictures import atlases, backdrop
+from pictures import atlases, backdrop, textures
+from scenery import places
+
+MAKERS = (places, atlases, cast, sounds, backdrop, textures, effects)
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    for maker in (atlases, backdrop, sounds):
-        maker.make(Folder(sys.argv[1]))
+    with ProcessPoolExecutor(3) as pool:
+        for job in [pool.submit(maker.make, Folder(sys.argv[1])) for maker in MAKERS]:
+            job.result()

@@ -13,6 +13,9 @@ class Folder:
         folder, _, asset = name.rpartition("/")
         return Folder(self.path / folder / f"{asset.lower()}.pak")
 
+    def built_in(self):
+        return Folder(self.path / "resources.pak")
+
     def file(self, name):
         path = self.path / name
         path.parent.mkdir(parents=True, exist_ok=True)

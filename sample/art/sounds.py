@@ -113,4 +113,4 @@ def make(out):
         "buff": mixed([(0, drum(80, 0.3), 1), (0.15, drum(100, 0.3), 1), (0.15, bell(660), 0.4)]),
     }
     for name, samples in built_in.items():
-        write(out.file(f"resources.pak/Sound/{name}.wav"), samples, 0.5)
+        write(out.built_in().file(f"Sound/{name}.wav"), samples, 0.5)

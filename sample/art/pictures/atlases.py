@@ -2,11 +2,14 @@
 
 from PIL import Image
 
+from figures.cast import portraits
 from palette import NIGHT, RED
 from pictures import battle_sprites, emoji, icons, kit
 from pictures.canvas import Canvas, box
 
 GAP = 2
+# What the screens that come before any archive is loaded need of the kit.
+START_UP = ("panel", "shade", "white", "barBack", "buttonRed")
 
 
 def shelve(sizes, width):
@@ -20,10 +23,10 @@ def shelve(sizes, width):
     return corners, bottom
 
 
-def write_atlas(out, name, width, sprites):
+def write_atlas(archive, name, width, sprites):
     pictures, borders = {}, {}
-    for sprite, canvas, *sliced in sprites:
-        pictures[sprite] = canvas.picture()
+    for sprite, drawn, *sliced in sprites:
+        pictures[sprite] = drawn.picture() if isinstance(drawn, Canvas) else drawn
         border = sliced[0] if sliced else 0
         borders[sprite] = border if isinstance(border, tuple) else (border,) * 4
     corners, height = shelve({sprite: picture.size for sprite, picture in pictures.items()}, width)
@@ -32,11 +35,10 @@ def write_atlas(out, name, width, sprites):
         # The edges are repeated once, so that filtering finds no gap beside a stretched sprite.
         for right, down in ((-1, -1), (1, 1), (-1, 1), (1, -1), (-1, 0), (1, 0), (0, -1), (0, 1), (0, 0)):
             sheet.paste(pictures[sprite], (x + right, y + down))
-    archive = out.archive("GUI/atlas/" + name)
-    sheet.save(archive.file("sheet.png"))
+    sheet.save(archive.file(name + ".png"))
     entries = [{"name": sprite, "rect": corners[sprite] + picture.size, "border": borders[sprite]}
                for sprite, picture in pictures.items()]
-    archive.write_json(name + ".json", {"texture": "sheet.png", "sprites": entries})
+    archive.write_json(name + ".json", {"texture": name + ".png", "sprites": entries})
 
 
 def title_ribbon():
@@ -44,10 +46,13 @@ def title_ribbon():
 
 
 def make(out):
-    write_atlas(out, "CommonAtlas", 1024, [*kit.sprites(), *icons.sprites(), *battle_sprites.sprites()])
-    write_atlas(out, "MultiplexAtlas", 256, [("lantern", icons.icon(icons.lantern, RED, 160))])
-    write_atlas(out, "EmojiAtlas", 288, emoji.sprites())
-    write_atlas(out, "title", 256, [("ribbon", title_ribbon())])
+    interface = list(kit.sprites())
+    common = [*interface, *icons.sprites(), *battle_sprites.sprites(), *portraits()]
+    write_atlas(out.built_in(), "StartUpAtlas", 256, (sprite for sprite in interface if sprite[0] in START_UP))
+    write_atlas(out.archive("GUI/atlas/CommonAtlas"), "CommonAtlas", 1024, common)
+    write_atlas(out.archive("GUI/atlas/MultiplexAtlas"), "MultiplexAtlas", 256, [("lantern", icons.icon(icons.lantern, RED, 160))])
+    write_atlas(out.archive("GUI/atlas/EmojiAtlas"), "EmojiAtlas", 288, emoji.sprites())
+    write_atlas(out.archive("GUI/atlas/title"), "title", 256, [("ribbon", title_ribbon())])
     application_icon = Canvas(128, 128, units=100).fill(box(0, 0, 100, 100, 20), NIGHT).glow(50, 45, 50, "#FF9A40")
     icons.lantern(application_icon, RED)
-    application_icon.picture().save(out.file("resources.pak/Icon/Icon.png"))
+    application_icon.picture().save(out.built_in().file("Icon/Icon.png"))

@@ -104,5 +104,9 @@ def logo():
 
 
 def make(out):
-    riverside().save(out.archive("GUI/backdrop/login").file("login.jpg"), quality=92, subsampling=0)
-    logo().save(out.archive("GUI/backdrop/logo").file("logo.png"))
+    backdrop, name = riverside(), logo()
+    # The start-up screens show before any archive is loaded, so the built-in resources hold copies.
+    for file in (out.archive("GUI/backdrop/login").file("login.jpg"), out.built_in().file("Textures/backdrop.jpg")):
+        backdrop.save(file, quality=92, subsampling=0)
+    for file in (out.archive("GUI/backdrop/logo").file("logo.png"), out.built_in().file("Textures/logo.png")):
+        name.save(file)

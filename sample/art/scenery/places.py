@@ -1,0 +1,115 @@
+"""Where everything stands in the three scenes."""
+
+import math
+import random
+
+from mesh import ball, block, hoop, lathe, post
+from palette import mix
+from scenery import props
+from scenery.props import BLOSSOM, GLAZE, MAPLE, PINE, SLATE, STONE, Prop, garland, group, house, tree
+from scenery.stage import Stage
+
+PAVING, GRASS, EARTH = "#CDBFB8", "#6FA070", "#D9B48C"
+# Figures are sunk a little below the navigation mesh, and would stand in the paving without this.
+FOOTING = 0.05
+
+
+def lantern_tree():
+    bed = lathe(STONE, [(3, 0), (3, 0.45), (2.65, 0.45), (2.65, 0.3)], 12).faceted() + post(GRASS, 2.7, 0, 0.35, 12)
+    lanterns = (props.lantern(("#FF5A36", "#FF9A30")[i % 2]).placed(0, 3.7 - 0.35 * (i % 3), 2.2 + i % 2).placed(0, 0, 0, 30 * i)
+                for i in range(12))
+    inlay = hoop("#B5654A", 4.6, 0.22, 32).scaled(1, 0.1, 1) + hoop("#E8C98A", 5.1, 0.1, 32).scaled(1, 0.2, 1)
+    return group(Prop(bed + inlay), tree(BLOSSOM, 9).placed(0, 0.2, 0, size=1.6), *lanterns)
+
+
+def town_square():
+    """Walkable for x from -14 to 26 and z from -30 to 8. Players arrive at (7.5, -15), looking toward -z."""
+    stage = Stage()
+    stage.collide((6, FOOTING - 0.5, -11), (40, 1, 38))
+    stage.floor("paving", range(-22, 35), range(-42, 16), lambda x, z: "#E8CDB0" if abs(x - 7.5) < 3 else PAVING)
+    stage.floor("grass", range(-120, 141, 20), range(-140, 121, 20), lambda x, z: GRASS, y=-0.1)
+    stage.put(lantern_tree(), 7.5, -26, blocks=(5, 5), shades=6)
+    stage.collide((7.5, 1.5, -26), (5, 3, 5), 45)
+    stage.put(house(7, 2, GLAZE, 3), 7.5, -37)
+    stage.put(house(3, 5, SLATE, 3), -9, -52, 20, 1.2)
+    stage.put(props.gate(), 7.5, 9)
+    for x, storeys in ((-5.5, 1), (-14.5, 2), (20.5, 1), (29, 2)):
+        stage.put(house(3, storeys), x, -34)
+        stage.put(house(3, storeys), x, 12, 180)
+    for i, z in enumerate((-25, -15.5, -6, 3.5)):
+        stage.put(house(3, 1 + i % 2, (SLATE, GLAZE)[i == 1]), -18, z, 90)
+        stage.put(house(3, 2 - i % 2, (SLATE, GLAZE)[i == 2]), 30, z, -90)
+    for x, z, yaw, cloth in ((-3, -27, 25, "#D8483A"), (18, -27, -25, "#3F8FC9"), (-11.5, -19, 90, "#E8A03A"),
+                             (23.5, -19, -90, "#D8483A"), (-11.5, -3, 90, "#4FAE86"), (23.5, -3, -90, "#B45FC4")):
+        stage.put(props.stall(cloth), x, z, yaw, blocks=(2.8, 1.8), shades=2.6)
+    for x, z, leaves in ((-11, -27.5, MAPLE), (24, -28, BLOSSOM), (-12, -11, BLOSSOM), (24.5, -11, MAPLE), (-11, 6, PINE), (23, 6, BLOSSOM)):
+        stage.put(tree(leaves), x, z, 40 * x, 1.1, blocks=(0.8, 0.8), shades=3.5)
+    for x, z in ((-22, -40), (-2, -46), (20, -45), (29, -43), (38, -33), (-26, -30), (2, 20), (13, 21), (7, 28), (38, 12), (-25, 12)):
+        stage.put(tree(PINE), x, z, 40 * x, 2.1)
+    for x in (2, 13):
+        for z in (-21.5, 3):
+            stage.put(props.stone_lamp(), x, z, blocks=(0.7, 0.7), shades=1.4)
+    for x, z in ((-6, -21), (20, -21), (-6, -1), (20, -1)):
+        stage.put(props.mast(5.4), x, z, blocks=(0.45, 0.45))
+    for x in (-6, 20):
+        stage.put(garland((x, 5.2, -21), (7.5 + math.copysign(2, x), 5, -25.5), 6))
+        stage.put(garland((x, 5.2, -21), (x, 5.2, -1), 9))
+        stage.put(garland((x, 5.2, -1), (7.5 + math.copysign(2.4, x), 5.2, 9), 7))
+    return stage
+
+
+def cloud_terrace():
+    """Walkable for x from -4 to 22 and z from 63 to 85, at the height of 6. Players arrive at (15.9, 73.7)."""
+    stage, level, chance = Stage(), 6, random.Random(2)
+    stage.collide((9, level + FOOTING - 0.5, 74), (26, 1, 22))
+    stage.floor("paving", range(-13, 24), range(62, 87), lambda x, z: "#DCDCF0", level)
+    stage.put(Prop(block(STONE, 36.6, 8, 24.6)), 5, 74, y=level - 8.05)
+    stage.put(house(5, 3, GLAZE), -8, 74, 90, y=level, blocks=(10, 4))
+    stage.put(props.railing(24), 22.8, 74, 90, y=level)
+    for z in (62.2, 85.8):
+        stage.put(props.railing(36), 5, z, y=level)
+    for z in (65, 83):
+        stage.put(garland((-2, level + 4.8, z), (20, level + 4.8, z), 10))
+        stage.put(tree(BLOSSOM), -7, z, 40 * z, 1.3, level, shades=4)
+        for x in (-2, 20):
+            stage.put(props.mast(5), x, z, y=level, blocks=(0.45, 0.45))
+    for z in (69.5, 78.5):
+        stage.put(props.stone_lamp(), 1, z, y=level, blocks=(0.7, 0.7), shades=1.4)
+    for angle in range(0, 360, 12):
+        cloud = Prop(shining=ball(chance.choice(("#E8A0B0", "#C88AB0", "#F5B8B0")), 9, 2.6, 7, 10).at(0, 0, chance.uniform(26, 48)))
+        stage.put(cloud, 5, 74, angle, y=chance.uniform(-1, 2))
+    return stage
+
+
+def bamboo_road():
+    """Flat and clear for x from -8 to 8 and z from -25 to 75. The +x side is kept low, for the camera."""
+    stage, chance = Stage(), random.Random(8)
+
+    def ground(x, z):
+        verge = min(max((abs(x + math.sin(z / 3) * 0.6) - 5) / 1.5, 0), 1)
+        return mix(mix(EARTH, "#C49A7C", chance.random()), mix(GRASS, "#8FB56A", chance.random()), verge)
+
+    stage.floor("grass", [-120, -40, -25, *range(-18, 19), 25, 40, 120], [-120, -60, *range(-32, 92, 2), 120, 200], ground)
+    for z in range(-30, 90, 3):
+        for x in (-12, -16.5, 22):
+            stage.put(props.bamboo(), x + chance.uniform(-1.5, 1.5), z + chance.uniform(-1, 1), chance.uniform(0, 360), chance.uniform(0.9, 1.4))
+        stage.put(props.boulder(chance.choice(("#8A86A3", PINE[0], PINE[1]))), chance.choice((-9.8, -10.4, 10)), z, 70 * z, chance.uniform(0.4, 0.9))
+        for _ in range(6):
+            tuft = lathe(chance.choice(("#8FCB72", "#6DB06A")), [(0.06, 0), (0, 0.4)], 3).turned(22).around(3)
+            stage.put(Prop(tuft), chance.choice((-1, 1)) * chance.uniform(5.8, 10), z + chance.uniform(0, 3), chance.uniform(0, 120))
+    for z in (-25, -12.5, 0, 12.5, 25, 37.5, 50, 62.5):
+        stage.put(props.mast(3.9), -8.6, z)
+        stage.put(garland((-8.6, 3.7, z), (-8.6, 3.7, z + 12.5), 5, 0.6))
+        for x in (-8.3, 8.3):
+            stage.put(props.stone_lamp(), x, z + 6, shades=1.5)
+    stage.put(props.mast(3.9), -8.6, 75)
+    for z, leaves in ((9, BLOSSOM), (33, MAPLE), (58, MAPLE)):
+        stage.put(tree(leaves), -11, z, size=1.25, shades=4)
+    stage.put(props.gate(), 0, 76, size=1.3)
+    stage.put(house(5, 2, SLATE, 3), 0, 88, 180)
+    return stage
+
+
+def make(out):
+    for name, place in (("MainCityScene", town_square), ("MainCitySceneSuperPlanA", cloud_terrace), ("BambooRoad", bamboo_road)):
+        place().write(out.archive("Scene/" + name))
