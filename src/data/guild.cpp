@@ -4,12 +4,9 @@
 
 #include "base/sort.h"
 #include "config/rows/global.h"
-#include "config/rows/guild.h"
-#include "data/dungeons.h"
 #include "data/session.h"
 #include "data/social.h"
 #include "features/common/features.h"
-#include "features/common/play_times.h"
 #include "model/guild_war.h"
 #include "net/messages/guild_war.pb.h"
 #include "net/messages/hero.pb.h"
@@ -24,13 +21,6 @@ constexpr int salaryActivityId = 20008;
 
 auto MemberKeys(const Held<GuildMember>& member) {
     return std::tuple(-member->online, member->job, -member->devote, -member->power);
-}
-
-bool MayStart(int play) {
-    const int job = GetPlayerGuildOffice(Session()->player->pid);
-    const auto office = job == noGuildOffice ? nullptr : ConfigGuildOffice::Find(job);
-    return office && office->openActivity == 1 && ConfigPlay::Find(play) && GetPlayisOpen(play) &&
-           CommonFunManager::CheckPlayOpen(play, CommonFunManager::playIsOpen);
 }
 
 bool CanTakeSalary(const MyGuildInfo& guild) {
@@ -64,13 +54,13 @@ std::optional<HeldList<FriendInfo>> GetTeamTowerFriends(int type) {
 
 bool CheckGuildfoodCanOpen() {
     const auto guild = Session()->myguildInfo->info;
-    return MayStart(PlayId::guildFeast) && guild && guild->erveyDay <= 0 && guild->foodEveryDay.empty() &&
+    return IsGuildPlayOpen(PlayId::guildFeast) && guild && guild->erveyDay <= 0 && guild->foodEveryDay.empty() &&
            guild->foodOpenTime == 0;
 }
 
 bool CheckGuildTowerCanOpen() {
     const auto tower = Session()->armygrouptowerinfo->homeinfo;
-    return MayStart(PlayId::guildTower) && tower && tower->state() == 0;
+    return IsGuildPlayOpen(PlayId::guildTower) && tower && tower->state() == 0;
 }
 
 bool SetGuildSalaryRed() {

@@ -78,8 +78,8 @@ int GetPlayerGuildOffice(int pid) {
 }
 
 bool IsGuildPlayOpen(int play) {
-    const int office = GetPlayerGuildOffice(Session()->player->pid);
-    return office != noGuildOffice && ConfigGuildOffice::Get(office)->openActivity == 1 && GetPlayisOpen(play) &&
+    const auto office = ConfigGuildOffice::Find(GetPlayerGuildOffice(Session()->player->pid));
+    return office && office->openActivity == 1 && ConfigPlay::Find(play) && GetPlayisOpen(play) &&
            CommonFunManager::CheckPlayOpen(play, CommonFunManager::playIsOpen);
 }
 
