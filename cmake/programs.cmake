@@ -9,6 +9,8 @@ target_link_libraries(pack PUBLIC config layout device PkgConfig::zip)
 use_precompiled_header(pack common)
 # Tests write their windows as the sample does.
 target_link_libraries(game_support PUBLIC pack)
+set_source_files_properties(tests/support/game/window_resources.cpp PROPERTIES
+    COMPILE_DEFINITIONS LANTERN_SAMPLE_SOURCES="${PROJECT_SOURCE_DIR}/sample/content")
 find_sources(pack_tests tests FOLDERS pack)
 add_tests(pack "${pack_tests}" pack device_support)
 

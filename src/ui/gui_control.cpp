@@ -83,6 +83,10 @@ void GUIControl::OnClear() {
 void GUIControl::OnClick() {
     if (passingClickOn_) return;  // the default message has led back here
     // TODO(guide): GuidManager.CheckNextGuid(GuidFin_BtnPressOver, Object().name, 0)
+    CallHandler();
+}
+
+void GUIControl::CallHandler() {
     const Ref<SceneObject> clicked = Object();
     if (onclick.luaObject) {
         onclick.CallIfDefined(clicked);

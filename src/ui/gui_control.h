@@ -48,6 +48,8 @@ public:
     void ReloadClick();
 
 protected:
+    /// What a click does, without telling the guide.
+    void CallHandler();
     /// The function of that name in the target's script; without an instance when the target has no script.
     LuaPlusDelegate TargetFunction(const std::string& name) const;
     /// The controls of the direct children, in order.

@@ -1,7 +1,5 @@
 #include "ui/template_binding.h"
 
-#include <set>
-
 #include "assets/texture_factory.h"
 #include "base/log.h"
 #include "base/parse.h"
@@ -10,6 +8,7 @@
 #include "core/game_manager.h"
 #include "platform/widgets/pictures/sprite_widget.h"
 #include "platform/widgets/text/label.h"
+#include "ui/controls/change_texture.h"
 
 namespace lantern {
 namespace {
@@ -28,12 +27,11 @@ Task BindSpritesThen(Ref<SceneObject> go, BoundCallback callback) {
 
 }  // namespace
 
-Task BindSprites(Ref<SceneObject> go) {
-    std::set<std::string> atlases{""};
+Task BindSprites(Ref<SceneObject> go, std::shared_ptr<AtlasNames> counted) {
     for (const auto& sprite : go->GetAllInChildren<SpriteWidget>(Search::WithInactive)) {
         if (!sprite) continue;
         sprite->asyncHide = true;
-        if (atlases.insert(sprite->loadAtlasName).second)
+        if (counted->insert(sprite->loadAtlasName).second)
             co_await TextureFactory::Instance().LoadAtlas(sprite->loadAtlasName);
         if (!sprite) continue;
         ShowSprite(*sprite, sprite->loadAtlasName, sprite->loadSpriteName);
@@ -57,7 +55,7 @@ void CheckLabel(SceneObject& obj) {
 Task LoadGUIPrefabAssets(Ref<SceneObject> go, BoundCallback callBack) {
     co_await BindSprites(go);
     if (!go) co_return;
-    // TODO(controls): ChangeTexture.CheckLoadTex() on every ChangeTexture of go, inactive ones included
+    for (const auto& picture : go->GetAllInChildren<ChangeTexture>(Search::WithInactive)) picture->CheckLoadTex();
     CheckLabel(*go);
     if (callBack) callBack(go);
 }

@@ -4,6 +4,8 @@
 // objects included. An object that is destroyed during a load is skipped.
 
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "platform/engine/scene/scene_object.h"
@@ -14,8 +16,10 @@ class SpriteWidget;
 
 using BoundCallback = std::function<void(Ref<SceneObject> go)>;
 
-/// Gives each sprite the atlas and sprite that it names, and counts one use of each atlas.
-Task BindSprites(Ref<SceneObject> go);
+using AtlasNames = std::set<std::string>;
+
+/// Gives each sprite the atlas and sprite that it names. It counts one use of each atlas that is not in `counted` yet.
+Task BindSprites(Ref<SceneObject> go, std::shared_ptr<AtlasNames> counted = std::make_shared<AtlasNames>());
 /// Gives each label named "fontlab_<id>" that interface text.
 void CheckLabel(SceneObject& obj);
 /// Sprites, changeable textures and labels; then the callback.

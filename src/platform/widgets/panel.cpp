@@ -48,9 +48,9 @@ bool Panel::IsVisible(Ref<Widget> widget) const {
     for (const Panel* panel = this; panel; panel = panel->ParentPanel().Get()) {
         if (!panel->Clips() && !widget->hideOffScreen) continue;
         const Area visible = panel->VisibleArea().Grown(edgeTolerance);
-        for (const Vec3& corner : widget->WorldCorners()) {
-            if (!visible.Contains(panel->Object().PointToLocal(corner))) return false;
-        }
+        std::array<Vec3, 4> corners = widget->WorldCorners();
+        for (Vec3& corner : corners) corner = panel->Object().PointToLocal(corner);
+        if (!visible.Overlaps(Area::Around(corners))) return false;
     }
     return true;
 }
@@ -61,7 +61,7 @@ bool Panel::Shows(Vec3 worldPoint) const {
     return !parent || parent->Shows(worldPoint);
 }
 
-// A widget on the edge of the clip area is cut, not hidden, or rows would pop in and out of a scrolling list.
+// Clipping cuts away what lies outside, so scrolling need not change which widgets are drawn.
 bool Panel::Hides(Widget& widget) const {
     if (widget.hideOffScreen) return !IsVisible(widget);
     return Clips() && (asyncHide || widget.asyncHide);

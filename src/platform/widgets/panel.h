@@ -41,8 +41,8 @@ public:
     /// The nearest enabled panel above its object.
     Ref<Panel> ParentPanel() const;
 
-    /// False while it or the widget is marked `asyncHide`, and unless the whole widget lies in the visible area of
-    /// every clipping panel from this one up; for a widget that hides off screen, of every panel.
+    /// False while it or the widget is marked `asyncHide`, and when the widget lies wholly outside the visible area
+    /// of a clipping panel from this one up; for a widget that hides off screen, of any panel.
     bool IsVisible(Ref<Widget> widget) const;
     /// Whether no panel from this one up clips a world point away.
     bool Shows(Vec3 worldPoint) const;

@@ -79,17 +79,19 @@ TEST_F(Widgets, APanelRebuildsOnlyForChangesAndSharesDrawCalls) {
     EXPECT_EQ(panel->RebuildCount(), 3);
 }
 
-TEST_F(Widgets, VisibleMeansWhollyInsideAndNotLoading) {
+TEST_F(Widgets, VisibleMeansNotWhollyOutsideAndNotLoading) {
     const auto inner = Add<Panel>();
-    const auto box = AddBox({190, 0}, {40, 40}, Color::white, inner->Object());
+    const auto box = AddBox({240, 0}, {40, 40}, Color::white, inner->Object());
     EXPECT_TRUE(inner->IsVisible(box));
     box->hideOffScreen = true;
     EXPECT_FALSE(inner->IsVisible(box));
     box->hideOffScreen = false;
     panel->clipping = Clipping::Soft;
     EXPECT_FALSE(inner->IsVisible(box));
-    panel->clipOffset = {60, 0};
-    EXPECT_TRUE(inner->IsVisible(box));
+    panel->clipOffset = {80, 0};
+    EXPECT_TRUE(inner->IsVisible(box)) << "partly inside";
+    box->SetSize(1000, 1000);
+    EXPECT_TRUE(inner->IsVisible(box)) << "larger than the area";
     inner->asyncHide = true;
     EXPECT_FALSE(inner->IsVisible(box));
 }

@@ -40,9 +40,13 @@ void ScrollView::MoveBy(Vec2 offset) {
     GetPanel()->clipOffset -= offset;
 }
 
-void ScrollView::ResetPosition() {
+void ScrollView::StopMoving() {
     velocity_ = {};
     coasting_ = false;
+}
+
+void ScrollView::ResetPosition() {
+    StopMoving();
     const std::optional<Area> content = WidgetBounds(Object());
     const Vec2 share = PivotShare(contentPivot);
     if (content) MoveBy((ClearView().At(share) - content->At(share)) * glm::abs(glm::sign(Axes())));

@@ -43,6 +43,11 @@ public:
     void MoveBy(Vec2 offset);
     /// Stops, with the content at its pivot.
     void ResetPosition();
+    /// Ends its momentum, and its way back from past an end.
+    void StopMoving();
+    void ForgetHandlers() {
+        onDragStarted = onDragFinished = onMomentumMove = onStoppedMoving = onDragBottom = nullptr;
+    }
     /// The move that would bring the content back within its ends.
     Vec2 ReturnOffset() const;
     bool IsDragging() const { return dragging_; }
