@@ -121,7 +121,7 @@ EFFECTS = {
     "flight/spirit": missile(SPIRIT, 1.1, "glow"),
     "flight/arrow": missile(LEAF, 0.5, "petal"),
     "buff/power": [on_ground("ring", FIRE, 1.4, "pulse"), rising("spark", FIRE, 5)],
-    "buff/shield": [particles("ring", FROST + "90", 0.9, rate=1.5, bursts=[{"time": 0, "count": 1}], speed=0, size=2.3, lifetime=1.4, colorOverLife=SWELL)],
+    "buff/shield": [particles("ring", FROST + "90", 1.05, rate=1.5, bursts=[{"time": 0, "count": 1}], speed=0, size=2.1, lifetime=1.4, colorOverLife=SWELL)],
     "buff/burn": [rising("glow", FIRE, 18, 0.9)],
     "buff/stun": [particles("spark", GOLD, shape="Circle", radius=0.35, rate=9, speed=0.2, size=0.4, lifetime=0.7, spin=200, colorOverLife=SWELL)],
     "general/appear": [smoke("#7A5AB0D0", 12, 0.6), on_ground("ring", STORM, 2.6)],

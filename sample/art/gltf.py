@@ -4,7 +4,7 @@ import array
 import json
 import struct
 
-from mesh import dot, minus, perpendicular
+from mesh import minus
 
 COMPONENT_TYPES = {"B": 5121, "H": 5123, "I": 5125, "f": 5126}
 ELEMENT_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
@@ -61,11 +61,7 @@ class Document:
             node["skin"] = 0
         else:
             attributes["TEXCOORD_0"] = self.add_accessor("f", [vertex.uv for vertex in mesh.vertices])
-        indices = []
-        for a, b, c in mesh.triangles:
-            front = perpendicular(positions[a], positions[b], positions[c])
-            facing = dot(front, normals[a]) + dot(front, normals[b]) + dot(front, normals[c])
-            indices += [(a,), (b,), (c,)] if facing > 0 else [(a,), (c,), (b,)]
+        indices = [(corner,) for triangle in mesh.triangles for corner in triangle]
         primitive = {"attributes": attributes, "indices": self.add_accessor("I", indices)}
         node["mesh"] = self.add("meshes", {"name": name, "primitives": [primitive]})
         self.roots.append(self.add("nodes", node))

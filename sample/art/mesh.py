@@ -1,5 +1,6 @@
 """Coloured meshes, in the engine's axes: x right, y up, z forward. Every operation answers a new mesh."""
 
+import functools
 import math
 from collections import namedtuple
 
@@ -21,9 +22,9 @@ def unit(vector):
     return vector[0] / length, vector[1] / length, vector[2] / length
 
 
-def perpendicular(a, b, c):
-    (x, y, z), (u, v, w) = minus(b, a), minus(c, a)
-    return y * w - z * v, z * u - x * w, x * v - y * u
+def front_of(a, b, c):
+    (x, y, z), (u, v, w) = minus(c, a), minus(b, a)
+    return unit((y * w - z * v, z * u - x * w, x * v - y * u))
 
 
 def rotation(pitch, yaw, roll):
@@ -40,7 +41,7 @@ def rotation(pitch, yaw, roll):
 
 
 class Mesh:
-    """The normals tell which side of a triangle is its front; the order of its corners does not."""
+    """A triangle's corners go counter-clockwise about its front."""
 
     def __init__(self, vertices=(), triangles=()):
         self.vertices, self.triangles = list(vertices), list(triangles)
@@ -57,7 +58,8 @@ class Mesh:
 
     def scaled(self, x, y=None, z=None):
         y, z = y or x, z or x
-        return self._moved(lambda p: (p[0] * x, p[1] * y, p[2] * z), lambda n: unit((n[0] / x, n[1] / y, n[2] / z)))
+        mesh = self._moved(lambda p: (p[0] * x, p[1] * y, p[2] * z), lambda n: unit((n[0] / x, n[1] / y, n[2] / z)))
+        return mesh if x * y * z > 0 else Mesh(mesh.vertices, ((a, c, b) for a, b, c in mesh.triangles))
 
     def paired(self):
         """With its mirror image across x."""
@@ -67,15 +69,13 @@ class Mesh:
         return join(self.turned(yaw=360 * i / count) for i in range(count))
 
     def on(self, bone):
-        return Mesh((vertex._replace(bone=bone) for vertex in self.vertices), self.triangles)
+        return Mesh((Vertex(p, n, c, bone, uv) for p, n, c, _, uv in self.vertices), self.triangles)
 
     def faceted(self):
         """With hard edges."""
         vertices = []
         for corners in ([self.vertices[i] for i in triangle] for triangle in self.triangles):
-            normal = unit(perpendicular(*(corner.position for corner in corners)))
-            if sum(dot(normal, corner.normal) for corner in corners) < 0:
-                normal = minus((0, 0, 0), normal)
+            normal = front_of(*(corner.position for corner in corners))
             vertices += [Vertex(c.position, normal, *c[2:]) for c in corners]
         return Mesh(vertices, ((i, i + 1, i + 2) for i in range(0, len(vertices), 3)))
 
@@ -109,6 +109,7 @@ def lathe(colour, profile, sides=10):
     return Mesh(vertices, triangles)
 
 
+@functools.cache
 def ball(colour, x, y=None, z=None, sides=None):
     sides = sides or (16 if x > 0.25 else 10 if x > 0.09 else 8 if x > 0.03 else 6)
     rings = sides // 2 + 1
@@ -149,6 +150,7 @@ def card(colour, width, height):
     return Mesh(corners, [(0, 1, 2), (0, 2, 3)])
 
 
+@functools.cache
 def block(colour, width, height, depth):
     """A box that stands on the origin."""
     face = card(colour, 1, 1).at(0, 0, 0.5)

@@ -1,6 +1,6 @@
 """The skeleton that every figure shares, and the body parts that hang on it. A figure of size 1 is 1.7 high."""
 
-from mesh import ball, hoop, join, lathe, limb
+from mesh import ball, hoop, join, lathe, limb, strand
 from palette import INK, WHITE, mix
 
 HEAD, HEAD_RADIUS = (0, 1.33, 0), 0.32
@@ -82,7 +82,8 @@ def tunic(cloth, trim, sash, skirt=None, hem=0.42, girth=1):
     """A cross-collared coat whose skirt ends at the height of `hem`."""
     flare = 0.19 + (0.66 - hem) * 0.3
     top = lathe(cloth, [(0.165, 0.62), (0.185, 0.8), (0.18, 0.96), (0.1, 1.05), (0, 1.06)], 12)
-    collar = limb(trim, (0.09, 1.02, 0.1), (-0.04, 0.76, 0.18), 0.026) + limb(trim, (-0.09, 1.02, 0.1), (0.01, 0.89, 0.175), 0.026)
+    collar = (strand(trim, [(0.1, 1.03, 0.08), (0.05, 0.95, 0.175), (-0.06, 0.75, 0.175)], 0.024) +
+              strand(trim, [(-0.1, 1.03, 0.08), (-0.05, 0.95, 0.175), (0, 0.88, 0.18)], 0.024))
     lower = lathe(skirt or cloth, [(0, hem + 0.04), (flare, hem), (flare - 0.03, hem + 0.1), (0.17, 0.68)], 12)
     belt = hoop(sash, 0.165, 0.04).scaled(1, 1.5, 1).at(0, 0.69, 0) + ball(trim, 0.045).at(0, 0.69, 0.195)
     waist = lower + hoop(trim, flare - 0.005, 0.022).at(0, hem + 0.01, 0) + belt

@@ -13,7 +13,8 @@ def sky():
     """A panorama: the horizon runs through its middle, and its left and right edges meet toward -z."""
     width, horizon = 2048, 512
     c, chance = Canvas(width, 2 * horizon, fineness=1), random.Random(4)
-    c.fill(box(0, 0, width, horizon), ("#14163F", "#171A48", "#1D1E54", "#282564", "#3D2F75", "#62408A", "#A8588C", "#F08A80", "#FFC088"))
+    c.fill(box(0, 0, width, horizon - 170), ("#14163F", "#282564"))
+    c.fill(box(0, horizon - 170, width, horizon), ("#282564", "#3A2E74", "#5A3C88", "#96528E", "#E67E84", "#FFB884", "#FFC890"))
     c.fill(box(0, horizon, width, 2 * horizon), "#8A5A8C")
     for _ in range(420):
         c.glow(chance.uniform(0, width), chance.uniform(150, 420), chance.uniform(1.5, 2.6), "#FFF3D6")

@@ -9,7 +9,7 @@ from scenery import props
 from scenery.props import BLOSSOM, GLAZE, MAPLE, PINE, SLATE, STONE, Prop, garland, group, house, tree
 from scenery.stage import Stage
 
-PAVING, GRASS, EARTH = "#CDBFB8", "#6FA070", "#D9B48C"
+PAVING, GRASS, EARTH = "#DDCFC0", "#7FB878", "#F5DDAE"
 # Figures are sunk a little below the navigation mesh, and would stand in the paving without this.
 FOOTING = 0.05
 
@@ -22,14 +22,22 @@ def lantern_tree():
     return group(Prop(bed + inlay), tree(BLOSSOM, 9).placed(0, 0.2, 0, size=1.6), *lanterns)
 
 
+def medallion():
+    """A lotus that is let into the paving."""
+    petal = ball("#E8A890", 0.55, 0.012, 1.1, 10).at(0, 0, 1.8)
+    rings = hoop("#B5654A", 3.3, 0.14, 32).scaled(1, 0.1, 1) + ball("#F0CC88", 0.55, 0.012, 0.55, 16)
+    return Prop(petal.around(8) + rings)
+
+
 def town_square():
     """Walkable for x from -14 to 26 and z from -30 to 8. Players arrive at (7.5, -15), looking toward -z."""
     stage = Stage()
     stage.collide((6, FOOTING - 0.5, -11), (40, 1, 38))
-    stage.floor("paving", range(-22, 35), range(-42, 16), lambda x, z: "#E8CDB0" if abs(x - 7.5) < 3 else PAVING)
+    stage.floor("paving", range(-22, 35), range(-42, 16), lambda x, z: "#FFE0B4" if abs(x - 7.5) < 3 else PAVING)
     stage.floor("grass", range(-120, 141, 20), range(-140, 121, 20), lambda x, z: GRASS, y=-0.1)
     stage.put(lantern_tree(), 7.5, -26, blocks=(5, 5), shades=6)
     stage.collide((7.5, 1.5, -26), (5, 3, 5), 45)
+    stage.put(medallion(), 7.5, -14)
     stage.put(house(7, 2, GLAZE, 3), 7.5, -37)
     stage.put(house(3, 5, SLATE, 3), -9, -52, 20, 1.2)
     stage.put(props.gate(), 7.5, 9)
@@ -87,7 +95,7 @@ def bamboo_road():
 
     def ground(x, z):
         verge = min(max((abs(x + math.sin(z / 3) * 0.6) - 5) / 1.5, 0), 1)
-        return mix(mix(EARTH, "#C49A7C", chance.random()), mix(GRASS, "#8FB56A", chance.random()), verge)
+        return mix(mix(EARTH, "#E3C49A", chance.random()), mix(GRASS, "#A5CC74", chance.random()), verge)
 
     stage.floor("grass", [-120, -40, -25, *range(-18, 19), 25, 40, 120], [-120, -60, *range(-32, 92, 2), 120, 200], ground)
     for z in range(-30, 90, 3):

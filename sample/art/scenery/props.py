@@ -4,8 +4,9 @@ import functools
 import random
 
 from mesh import Mesh, ball, block, card, join, lathe, limb, post, rotation, strand
+from palette import CREAM
 
-TIMBER, LACQUER, PLASTER, STONE, GILT = "#6B4034", "#C8382F", "#F2E2CC", "#A9A2B0", "#F0B94A"
+TIMBER, LACQUER, PLASTER, STONE, GILT = "#6B4034", "#C8382F", "#CDB8A8", "#A9A2B0", "#F0B94A"
 SLATE, GLAZE = "#4A5688", "#3F8580"
 BLOSSOM, PINE, MAPLE = ("#FFB0C8", "#F78FB3", "#FFD0DC"), ("#3F8A6A", "#57A070", "#357560"), ("#F08A3C", "#E0603A", "#F5B04A")
 WINDOW = "#FFD27A"
@@ -43,7 +44,7 @@ def lantern(colour="#FF5A36"):
 
 
 def garland(start, end, count, sag=0.8):
-    colours = ("#FF5A36", "#FF9A30", "#FF5A36", "#FF6A8A")
+    colours = ("#FF5A36", "#FF9A30", "#FF5A36", "#FF6A5A")
     points = [[a + (b - a) * t for a, b in zip(start, end)] for t in (i / (count + 1) for i in range(count + 2))]
     for i, point in enumerate(points):
         point[1] -= 4 * sag * i / (count + 1) * (1 - i / (count + 1))
@@ -106,7 +107,7 @@ def gate():
 
 
 def stall(cloth):
-    awning = join(block((cloth, PLASTER)[i % 2], 0.4, 0.05, 2).turned(14).at(0.4 * i - 1.2, 2.4, 0.1) for i in range(7))
+    awning = join(block((cloth, CREAM)[i % 2], 0.4, 0.05, 2).turned(14).at(0.4 * i - 1.2, 2.4, 0.1) for i in range(7))
     poles = join(block(TIMBER, 0.09, top, 0.09).at(1.25, 0, z) for z, top in ((0.7, 2.25), (-0.7, 2.6))).paired()
     counter = block(TIMBER, 2.6, 0.1, 1.1).at(0, 0.8, 0.3) + block(cloth, 2.4, 0.8, 0.9).at(0, 0, 0.3)
     wares = join((post("#D9B070", 0.28, 0, 0.14) + ball(colour, 0.11, sides=6).at(0.13, 0.2, 0).around(3)).at(x, 0.9, 0.4)

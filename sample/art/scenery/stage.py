@@ -8,8 +8,8 @@ from mesh import Mesh, Vertex, card, join
 from palette import channels
 from scenery.props import group
 
-DUSK = (0.7, 0.66, 0.86)
-LAMPLIGHT = (0.5, 0.32, 0.02)
+DUSK = (0.74, 0.7, 0.86)
+LAMPLIGHT = (0.4, 0.26, 0)
 LAMP_REACH = 6
 TEXTURE_SPAN = 5
 WALL_LAYER = 18
