@@ -1,6 +1,7 @@
 """The templates of the battle effects, which ConfigEffectTable names. Their materials are built-in resources."""
 
-FIRE, GOLD, FROST, LEAF, PETAL, SPIRIT, STORM = "#FF7A2A", "#FFD05A", "#7FD0FF", "#7FF0A0", "#FFA0C8", "#50F0D0", "#C09AFF"
+FIRE, GOLD, FROST, LEAF = "#FF7A2A", "#FFD05A", "#7FD0FF", "#7FF0A0"
+PETAL, SPIRIT, STORM = "#FFA0C8", "#50F0D0", "#C09AFF"
 FADE = [[0, "#FFFFFF"], [0.6, "#FFFFFF"], [1, "#FFFFFF00"]]
 SWELL = [[0, "#FFFFFF00"], [0.2, "#FFFFFF"], [0.7, "#FFFFFF"], [1, "#FFFFFF00"]]
 GROW, SHRINK = [[0, 0.2], [0.3, 0.8], [1, 1]], [[0, 1], [1, 0.2]]
@@ -48,12 +49,14 @@ def rising(material, colour, rate, size=0.3, **settings):
 
 
 def playing(clip):
-    return {"class": "AnimationPlayer", "clips": {clip: f"Clips/{clip}.json"}, "defaultClip": clip, "playAutomatically": True}
+    return {"class": "AnimationPlayer", "clips": {clip: f"Clips/{clip}.json"}, "defaultClip": clip,
+            "playAutomatically": True}
 
 
 def on_ground(texture, colour, size, clip="spread"):
     material = f"Materials/{texture}{colour[1:]}.json"
-    TINTED[material] = {"shader": "Lantern/Additive", "values": {"_Color": colour}, "textures": {"_MainTex": f"Textures/{texture}.png"}}
+    TINTED[material] = {"shader": "Lantern/Additive", "values": {"_Color": colour},
+                        "textures": {"_MainTex": f"Textures/{texture}.png"}}
     disc = part({"class": "MeshRenderer", "mesh": "quad", "materials": [material]}, localEuler=[90, 0, 0])
     return {**part(playing(clip), 0.05, localScale=[size] * 3), "children": [{"name": "disc", **disc}]}
 
@@ -64,7 +67,7 @@ def trail(colour, width, seconds=0.18):
 
 
 def missile(colour, size, wake):
-    core = particles("glow", colour, rate=40, bursts=[{"time": 0, "count": 2}], speed=0, size=size, lifetime=0.12)
+    core = particles("glow", colour, rate=20, bursts=[{"time": 0, "count": 1}], speed=0, size=size, lifetime=0.12)
     shed = particles(wake, colour, rate=60, worldSpace=True, speed=[0.2, 1], size=[0.15, 0.35], lifetime=[0.2, 0.4],
                      rotation=[0, 360], sizeOverLife=SHRINK)
     return [core, shed, trail(colour, size / 2.5)]
@@ -101,13 +104,16 @@ def lantern_rain():
 
 EFFECTS = {
     "hit/spark": impact(GOLD),
-    "hit/fire": impact(FIRE, burst("glow", FIRE, 12, speed=[0.8, 2.2], size=[0.7, 1.3], lifetime=[0.3, 0.7], gravity=-5, sizeOverLife=SHRINK)),
+    "hit/fire": impact(FIRE, burst("glow", FIRE, 12, speed=[0.8, 2.2], size=[0.7, 1.3], lifetime=[0.3, 0.7], gravity=-5,
+                                   sizeOverLife=SHRINK)),
     "hit/frost": impact(FROST, petals("#DFF4FF", 12)),
     "hit/petals": [flash("glow", LEAF, 2), petals(PETAL, 10), petals(LEAF, 8)],
     "hit/spirit": impact(SPIRIT, smoke("#5A3F9AB0", 5)),
-    "hit/slash": [flash("slash", "#DFF4FF", 3, rotation=35), flash("slash", FROST, 2.6, rotation=-50, delay=0.06), sparks(FROST)],
+    "hit/slash": [flash("slash", "#DFF4FF", 3, rotation=35), flash("slash", FROST, 2.6, rotation=-50, delay=0.06),
+                  sparks(FROST)],
     "hit/firework": fireworks(),
-    "hit/quake": [on_ground("ring", GOLD, 4), smoke("#D9B48CC0", 12, 0.2, shape="Circle"), flash("glow", GOLD, 3, height=0.8), sparks(GOLD, 20, 6, 0.4)],
+    "hit/quake": [on_ground("ring", GOLD, 4), smoke("#D9B48CC0", 12, 0.2, shape="Circle"),
+                  flash("glow", GOLD, 3, height=0.8), sparks(GOLD, 20, 6, 0.4)],
     "hit/thunder": lightning(),
     "aid/heal": [*blessing(LEAF, "spark"), petals(PETAL, 8, 1.4)],
     "aid/empower": blessing(FIRE, "spark"),
@@ -121,9 +127,11 @@ EFFECTS = {
     "flight/spirit": missile(SPIRIT, 1.1, "glow"),
     "flight/arrow": missile(LEAF, 0.5, "petal"),
     "buff/power": [on_ground("ring", FIRE, 1.4, "pulse"), rising("spark", FIRE, 5)],
-    "buff/shield": [particles("ring", FROST + "90", 1.05, rate=1.5, bursts=[{"time": 0, "count": 1}], speed=0, size=2.1, lifetime=1.4, colorOverLife=SWELL)],
+    "buff/shield": [particles("ring", FROST + "90", 1.05, rate=1.5, bursts=[{"time": 0, "count": 1}], speed=0, size=2.1,
+                              lifetime=1.4, colorOverLife=SWELL)],
     "buff/burn": [rising("glow", FIRE, 18, 0.9)],
-    "buff/stun": [particles("spark", GOLD, shape="Circle", radius=0.35, rate=9, speed=0.2, size=0.4, lifetime=0.7, spin=200, colorOverLife=SWELL)],
+    "buff/stun": [particles("spark", GOLD, shape="Circle", radius=0.35, rate=9, speed=0.2, size=0.4, lifetime=0.7,
+                            spin=200, colorOverLife=SWELL)],
     "general/appear": [smoke("#7A5AB0D0", 12, 0.6), on_ground("ring", STORM, 2.6)],
     "general/vanish": [smoke("#FFF0E0B0", 8, 0.4, delay=0.5), rising("glow", GOLD, 20, loop=False, duration=0.7)],
     "general/targetdisplay_enemy": [on_ground("ring", "#FF4030", 2)],

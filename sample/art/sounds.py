@@ -50,7 +50,10 @@ def bell(hertz, seconds=0.6):
 
 @functools.cache
 def drum(hertz, seconds):
-    return sampled(seconds, lambda t: math.sin(math.tau * hertz * t * (1.5 - t / seconds / 2)) * math.exp(-5 * t / seconds))
+    def wave_at(t):
+        return math.sin(math.tau * hertz * t * (1.5 - t / seconds / 2)) * math.exp(-5 * t / seconds)
+
+    return sampled(seconds, wave_at)
 
 
 def noise(seconds, brightness, swell=0.02):
@@ -65,8 +68,9 @@ def noise(seconds, brightness, swell=0.02):
 
 
 def mixed(notes, loop=None):
-    """Notes are (time, samples, loudness). In a loop of so many seconds, what rings past the end sounds at the start."""
-    track = [0.0] * (round(loop * RATE) if loop else max(round(time * RATE) + len(samples) for time, samples, _ in notes))
+    """Notes are (time, samples, loudness). In a loop of so many seconds, what rings past the end starts it."""
+    end = max(round(time * RATE) + len(samples) for time, samples, _ in notes)
+    track = [0.0] * (round(loop * RATE) if loop else end)
     for time, samples, loudness in notes:
         for i, sample in enumerate(samples, round(time * RATE)):
             track[i % len(track)] += sample * loudness

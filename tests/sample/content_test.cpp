@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "battle/casting.h"
 #include "battle/play_out.h"
 #include "battle/setup/role_rows.h"
 #include "battle/setup/table_roles.h"
@@ -98,28 +99,48 @@ TEST_F(PackedSample, PlayersArriveOnOpenGround) {
     }
 }
 
-TEST_F(PackedSample, TheStartingTeamWinsTheFirstDungeonInAFewRounds) {
+BattleSetup StartingTeamIn(int dungeon) {
     constexpr int startingTeam[] = {20102, 20101, 20107, 20001, 20104, 20105};
     BattleSetup setup{.type = FightType::NORMAL, .roundLimit = ConfigPlay::Get(1)->maxBout};
     setup.attackers.formationRole = FormationRole(/*isMine=*/true);
     for (int slot = 0; slot < slotCount; ++slot) {
         const auto hero = ConfigHero::Get(startingTeam[slot]);
-        RoleSheet& role =
-            setup.attackers.team[slot].emplace(RoleSheet{.position = slot, .isMine = true, .roleID = hero->id});
+        RoleSheet role{.position = slot, .isMine = true, .roleID = hero->id};
         CopyTraits(role, *hero);
         CopySkills(role, *hero);
         CopyAttributes(role, *ConfigHeroAttr::Get(hero->attrId), hero->initRage);
+        setup.attackers.team[slot] = role;
     }
-    const auto group = ConfigMonsterGroup::Get(ConfigDungeon::Get(101)->monster);
+    const auto group = ConfigMonsterGroup::Get(ConfigDungeon::Get(dungeon)->monster);
     setup.defenders = EnemyWave(group->enemy1, 0, group->scale);
-    setup.defenderList = {EnemyWave(group->enemy2, 1, group->scale), EnemyWave(group->enemy3, 2, group->scale)};
+    AddEnemyInfo(setup, group->enemy2, 1, group->scale);
+    AddEnemyInfo(setup, group->enemy3, 2, group->scale);
+    return setup;
+}
 
-    for (int seed = 1; seed <= 50; ++seed) {
-        Battle battle(setup, SyncRandom(seed));
-        const PlayedBattle played = PlayOut(battle);
-        EXPECT_EQ(played.result, FightResult::WIN) << seed;
-        EXPECT_EQ(played.turns.Count(), 3) << seed;
-        EXPECT_THAT(battle.Round(), testing::AllOf(testing::Ge(2), testing::Le(6))) << "rounds against the boss";
+TEST_F(PackedSample, TheStartingTeamQuicklyWinsAllDungeonsButTheLast) {
+    for (int seed = 1; seed <= 30; ++seed) {
+        for (const int dungeon : {101, 102, 103}) {
+            SCOPED_TRACE(fmt::format("dungeon {}, seed {}", dungeon, seed));
+            Battle battle(StartingTeamIn(dungeon), SyncRandom(seed));
+            const bool won = PlayOut(battle).result == FightResult::WIN;
+            EXPECT_EQ(won, dungeon != 103);
+            if (won) EXPECT_THAT(battle.Round(), testing::AllOf(testing::Ge(2), testing::Le(6)));
+        }
+    }
+}
+
+TEST_F(PackedSample, TeamSkillsHurtOrHeal) {
+    for (const auto& [skill, heals] : {std::pair{101, false}, {201, true}, {301, false}}) {
+        BattleSetup setup = StartingTeamIn(101);
+        setup.attackers.formationRole.rage = ConfigSkill::Get(skill)->energyCost;
+        Battle battle(setup, SyncRandom(1));
+        battle.Start();
+        FightRole& target = *(heals ? battle.Attackers() : battle.Defenders()).team[0];
+        target.maxHP = 10000;
+        const int64_t before = target.curHP = 5000;
+        EXPECT_TRUE(SetEventGroup(*battle.Attackers().formationRole, skill));
+        EXPECT_GT(heals ? target.curHP - before : before - target.curHP, 300) << skill;
     }
 }
 

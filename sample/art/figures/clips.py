@@ -29,12 +29,14 @@ EASY = pose({}, shoulderR=(-6, 28, 14), elbowR=(-52, 0, 0), shoulderL=(0, -28, -
 READY = pose(EASY, at=(0, -0.03, 0), belly=(4, 0, 0), shoulderR=(-16, 26, 18), shoulderL=(-14, -24, -18),
              elbowL=(-58, 0, 0), hipR=(4, 12, 8), kneeR=(20, 0, 0), footR=(-24, 0, -8), hipL=(-28, -8, -8),
              kneeL=(28, 0, 0), footL=(-4, 0, 8))
-LUNGE = pose(READY, at=(0, -0.08, 0.3), belly=(14, 0, 0), head=(-10, 0, 0), hipL=(-62, 0, -6), kneeL=(50, 0, 0), hipR=(20, 0, 6))
+LUNGE = pose(READY, at=(0, -0.08, 0.3), belly=(14, 0, 0), head=(-10, 0, 0), hipL=(-62, 0, -6), kneeL=(50, 0, 0),
+             hipR=(20, 0, 6))
 CROUCH = pose(READY, at=(0, -0.14, 0), belly=(20, 0, 0), hipR=(-65, 12, 8), kneeR=(85, 0, 0), footR=(-40, 0, 0),
               hipL=(-65, -12, -8), kneeL=(85, 0, 0), footL=(-40, 0, 0))
 LEAP = pose(READY, at=(0, 0.55, 0), belly=(-8, 0, 0), head=(-10, 0, 0), shoulderR=(-30, 0, 115), elbowR=(-20, 0, 0),
             shoulderL=(-30, 0, -115), elbowL=(-20, 0, 0), kneeR=(70, 0, 0), hipL=(-45, 0, -8), kneeL=(75, 0, 0))
-STRUCK = pose(READY, at=(0, 0, -0.22), belly=(-20, 0, 0), head=(-16, 0, 6), shoulderR=(-40, 0, 45), shoulderL=(-40, 0, -45))
+STRUCK = pose(READY, at=(0, 0, -0.22), belly=(-20, 0, 0), head=(-16, 0, 6), shoulderR=(-40, 0, 45),
+              shoulderL=(-40, 0, -45))
 FALLEN = pose({}, at=(0, 0.22, 0.2), body=(-84, 0, 0), head=(10, 25, 0), shoulderR=(0, 70, 60), shoulderL=(0, -70, -60),
               hipR=(8, 0, 14), hipL=(-14, 0, -10), kneeL=(36, 0, 0))
 
@@ -44,14 +46,20 @@ DRAW = pose(READY, chest=(0, 45, 0), head=(0, -42, 0), shoulderL=(-92, -45, 0), 
 
 # For each way to fight: the wind-up, the strike and the follow-through.
 STRIKES = {
-    "slash": (pose(READY, at=(0, 0, -0.1), chest=(-10, 35, 0), head=(0, -25, 0), shoulderR=(-140, 35, 10), elbowR=(-35, 0, 0)),
-              pose(LUNGE, chest=(8, -25, 0), shoulderR=(-70, 10, 0), elbowR=(-5, 0, 0), handR=(55, 0, 0), shoulderL=(30, 0, -30)),
-              pose(LUNGE, chest=(12, -38, 0), shoulderR=(-42, -10, 0), elbowR=(-5, 0, 0), handR=(55, 0, 0), shoulderL=(35, 0, -35))),
+    "slash": (pose(READY, at=(0, 0, -0.1), chest=(-10, 35, 0), head=(0, -25, 0), shoulderR=(-140, 35, 10),
+                   elbowR=(-35, 0, 0)),
+              pose(LUNGE, chest=(8, -25, 0), shoulderR=(-70, 10, 0), elbowR=(-5, 0, 0), handR=(55, 0, 0),
+                   shoulderL=(30, 0, -30)),
+              pose(LUNGE, chest=(12, -38, 0), shoulderR=(-42, -10, 0), elbowR=(-5, 0, 0), handR=(55, 0, 0),
+                   shoulderL=(35, 0, -35))),
     "shoot": (AIM, AIM, pose(AIM, at=(0, -0.02, -0.16), belly=(-8, 0, 0), elbowR=(-45, 0, 0))),
-    "bow": (DRAW, pose(DRAW, shoulderR=(-85, 30, 0)), pose(DRAW, at=(0, -0.03, -0.06), shoulderR=(-70, 70, 0), elbowR=(0, 0, -30))),
+    "bow": (DRAW, pose(DRAW, shoulderR=(-85, 30, 0)),
+            pose(DRAW, at=(0, -0.03, -0.06), shoulderR=(-70, 70, 0), elbowR=(0, 0, -30))),
     "cast": (pose(READY, chest=(-10, 22, 0), shoulderR=(-70, 60, 20), elbowR=(-40, 0, 0)),
-             pose(LUNGE, chest=(0, -18, 0), shoulderR=(-85, 22, 0), elbowR=(-8, 0, 0), handR=(40, 0, 0), shoulderL=(20, 0, -50)),
-             pose(LUNGE, chest=(0, -22, 0), shoulderR=(-78, 22, 0), elbowR=(-8, 0, 0), handR=(45, 0, 0), shoulderL=(25, 0, -55))),
+             pose(LUNGE, chest=(0, -18, 0), shoulderR=(-85, 22, 0), elbowR=(-8, 0, 0), handR=(40, 0, 0),
+                  shoulderL=(20, 0, -50)),
+             pose(LUNGE, chest=(0, -22, 0), shoulderR=(-78, 22, 0), elbowR=(-8, 0, 0), handR=(45, 0, 0),
+                  shoulderL=(25, 0, -55))),
 }
 
 
@@ -62,8 +70,10 @@ def breathing(base, seconds):
 
 
 def running():
-    stride = pose({}, at=(0, 0.07, 0), belly=(10, 0, 0), head=(-8, 0, 0), hipR=(-58, 0, 0), kneeR=(22, 0, 0), hipL=(30, 0, 0),
-                  kneeL=(45, 0, 0), shoulderR=(36, 12, 18), elbowR=(-62, 0, 0), shoulderL=(-28, -20, -18), elbowL=(-55, 0, 0))
+    stride = pose({}, at=(0, 0.07, 0), belly=(10, 0, 0), head=(-8, 0, 0), hipR=(-58, 0, 0), kneeR=(22, 0, 0),
+                  hipL=(30, 0, 0),
+                  kneeL=(45, 0, 0), shoulderR=(36, 12, 18), elbowR=(-62, 0, 0), shoulderL=(-28, -20, -18),
+                  elbowL=(-55, 0, 0))
     passing = pose(stride, at=(0, -0.01, 0), hipR=(-12, 0, 0), kneeR=(18, 0, 0), hipL=(-30, 0, 0), kneeL=(95, 0, 0),
                    shoulderR=(4, 16, 18), shoulderL=(4, -16, -18))
     limbs = ("hip", "knee", "shoulder", "elbow")
@@ -72,7 +82,8 @@ def running():
 
 
 def hopping():
-    return [(0, {}), (0.12, pose({}, at=(0, 0.3, 0), body=(-14, 0, 0))), (0.27, pose({}, at=(0, 0.26, 0), body=(12, 0, 0))), (0.4, {})]
+    return [(0, {}), (0.12, pose({}, at=(0, 0.3, 0), body=(-14, 0, 0))),
+            (0.27, pose({}, at=(0, 0.26, 0), body=(12, 0, 0))), (0.4, {})]
 
 
 def reeling():
@@ -85,7 +96,8 @@ def keyed_poses(style, gait):
     """Each clip's wrap mode and poses, by its name."""
     wind_up, strike, follow = STRIKES[style]
     attack = [(0, READY), (0.18, wind_up), (ATTACK_STRIKE, strike), (0.42, follow), (0.7, READY)]
-    skill = [(0, READY), (0.16, CROUCH), (0.38, LEAP), (0.54, wind_up), (SKILL_STRIKE, strike), (0.85, follow), (1.2, READY)]
+    skill = [(0, READY), (0.16, CROUCH), (0.38, LEAP), (0.54, wind_up), (SKILL_STRIKE, strike), (0.85, follow),
+             (1.2, READY)]
     return {
         "stand": ("Loop", breathing(READY, 1.4)),
         "stand1": ("Loop", breathing(EASY, 2.4)),
@@ -97,13 +109,15 @@ def keyed_poses(style, gait):
         "skill1": ("Once", skill),
         "bruise1": ("Once", [(0, READY), (0.08, STRUCK), (0.4, READY)]),
         "cheer01": ("Once", [(0, READY), (0.2, CROUCH), (0.45, LEAP), (0.7, CROUCH), (1, READY)]),
-        "die": ("Hold", [(0, READY), (0.15, STRUCK), (0.5, FALLEN), (0.62, pose(FALLEN, at=(0, 0.3, 0.15))), (0.75, FALLEN)]),
+        "die": ("Hold", [(0, READY), (0.15, STRUCK), (0.5, FALLEN), (0.62, pose(FALLEN, at=(0, 0.3, 0.15))),
+                         (0.75, FALLEN)]),
     }
 
 
 def quaternion(euler):
     (cx, sx), (cy, sy), (cz, sz) = ((math.cos(a / 2), math.sin(a / 2)) for a in map(math.radians, euler))
-    parts = (cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz, cy * cx * cz + sy * sx * sz)
+    parts = (cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz, cy * cx * cz +
+             sy * sx * sz)
     return [round(part, 4) for part in parts]
 
 
@@ -118,4 +132,5 @@ def clips(style, gait, size):
 
     return {name: {"wrap": wrap, "tracks": [
         track(keys, "body", "localPosition", "at", lambda shift: [round(n * size, 3) for n in shift]),
-        *(track(keys, bone, "localRotation", bone, quaternion) for bone in bones)]} for name, (wrap, keys) in table.items()}
+        *(track(keys, bone, "localRotation", bone, quaternion) for bone in bones)]}
+            for name, (wrap, keys) in table.items()}

@@ -13,7 +13,8 @@ def shaft(colour, bottom, top, radius=0.02):
 
 
 def paper_lantern(colour):
-    return ball(colour, 0.14, 0.115) + post(TRIM, 0.055, -0.125, 0.125) + limb(LACQUER, (0, -0.14, 0), (0, -0.26, 0), 0.012, 0.028)
+    return (ball(colour, 0.14, 0.115) + post(TRIM, 0.055, -0.125, 0.125) +
+            limb(LACQUER, (0, -0.14, 0), (0, -0.26, 0), 0.012, 0.028))
 
 
 def hand_cannon():

@@ -50,7 +50,8 @@ def make(out):
     common = [*interface, *icons.sprites(), *battle_sprites.sprites(), *portraits()]
     write_atlas(out.built_in(), "StartUpAtlas", 256, (sprite for sprite in interface if sprite[0] in START_UP))
     write_atlas(out.archive("GUI/atlas/CommonAtlas"), "CommonAtlas", 1024, common)
-    write_atlas(out.archive("GUI/atlas/MultiplexAtlas"), "MultiplexAtlas", 256, [("lantern", icons.icon(icons.lantern, RED, 160))])
+    write_atlas(out.archive("GUI/atlas/MultiplexAtlas"), "MultiplexAtlas", 256,
+                [("lantern", icons.icon(icons.lantern, RED, 160))])
     write_atlas(out.archive("GUI/atlas/EmojiAtlas"), "EmojiAtlas", 288, emoji.sprites())
     write_atlas(out.archive("GUI/atlas/title"), "title", 256, [("ribbon", title_ribbon())])
     application_icon = Canvas(128, 128, units=100).fill(box(0, 0, 100, 100, 20), NIGHT).glow(50, 45, 50, "#FF9A40")

@@ -99,7 +99,8 @@ def logo():
     c = Canvas(560, 190, fineness=2)
     for x in range(120, 441, 80):
         c.glow(x, 92, 92, "#FF803870")
-    c.text(280, 78, "灯火物语", 112, ("#FFFBE0", "#FFD25E", "#F07A28"), 7).text(280, 163, "L  A  N  T  E  R  N", 24, GOLD, 3)
+    c.text(280, 78, "灯火物语", 112, ("#FFFBE0", "#FFD25E", "#F07A28"), 7)
+    c.text(280, 163, "L  A  N  T  E  R  N", 24, GOLD, 3)
     return c.picture()
 
 

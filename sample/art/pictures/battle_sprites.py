@@ -32,7 +32,8 @@ def sprites():
         yield name, lettering(words, paint, 84)
     for rage in range(5, MOST_RAGE + 1):
         yield f"x{rage}", Canvas(36, 20).text(18, 10, f"x{rage}", 16, GOLD, 1.5)
-    for number, emblem, paint in zip(range(1, BUFF_COUNT + 1), itertools.cycle(BUFF_EMBLEMS), itertools.cycle(BUFF_PAINTS)):
+    for number, emblem, paint in zip(range(1, BUFF_COUNT + 1), itertools.cycle(BUFF_EMBLEMS),
+                                     itertools.cycle(BUFF_PAINTS)):
         yield str(number), icons.badge(emblem, paint, 28, corner=22)
     for name, paint in CAMPS.items():
         yield name, plate(32, 32, 16, paint, rim_width=1.5)
@@ -42,4 +43,5 @@ def sprites():
         yield name, plate(32, 32, 8, paint, rim_width=1.5).text(16, 15.5, word, 18, "#FFFFFF")
     yield "bean", Canvas(18, 18).fill(star(9, 9, 7.5, 5.3, 4), GOLD, 1.2)
     yield "beanBack", Canvas(18, 18).fill(star(9, 9, 7.5, 5.3, 4), "#18122A", 1.2)
-    yield "beanGlow", Canvas(28, 28).glow(14, 14, 14, "#FF5030").fill(star(14, 14, 7.5, 5.3, 4), RED).fill(oval(14, 14, 2.5), GOLD)
+    halo = Canvas(28, 28).glow(14, 14, 14, "#FF5030")
+    yield "beanGlow", halo.fill(star(14, 14, 7.5, 5.3, 4), RED).fill(oval(14, 14, 2.5), GOLD)

@@ -65,7 +65,8 @@ def font(size):
 
 @functools.cache
 def halo(size):
-    return Image.radial_gradient("L").point(lambda d: 255 * max(0, 1 - d / 180) ** 2).resize((size, size), Image.BILINEAR)
+    falloff = Image.radial_gradient("L").point(lambda distance: 255 * max(0, 1 - distance / 180) ** 2)
+    return falloff.resize((size, size), Image.BILINEAR)
 
 
 class Canvas:

@@ -23,7 +23,8 @@ def sword(c, paint):
 
 
 def shield(c, paint):
-    c.fill(blob(50, 6, 50, 6, 68, 18, 86, 18, 86, 18, 86, 70, 50, 94, 50, 94, 14, 70, 14, 18, 14, 18, 32, 18), GOLD, EDGE)
+    c.fill(blob(50, 6, 50, 6, 68, 18, 86, 18, 86, 18, 86, 70, 50, 94, 50, 94, 14, 70, 14, 18, 14, 18, 32, 18), GOLD,
+           EDGE)
     c.fill(blob(50, 15, 50, 15, 66, 25, 78, 25, 78, 25, 78, 66, 50, 85, 50, 85, 22, 66, 22, 25, 22, 25, 34, 25), paint)
     c.fill(star(50, 49, 19, 7, 4), CREAM)
 
@@ -34,7 +35,8 @@ def flame(c, paint):
 
 
 def snowflake(c, paint):
-    arms = [turned(line, angle) for angle in range(0, 360, 60) for line in (path(50, 50, 50, 10), path(39, 18, 50, 28, 61, 18))]
+    arms = [turned(line, angle) for angle in range(0, 360, 60)
+            for line in (path(50, 50, 50, 10), path(39, 18, 50, 28, 61, 18))]
     for colour, width in ((INK, 12), (paint[0], 6)):
         for arm in arms:
             c.stroke(arm, colour, width)
@@ -56,7 +58,8 @@ def burst(c, paint):
 
 
 def bow(c, paint):
-    c.stroke(turned(path(14, 53, 50, 72, 86, 53), 45), CREAM, 2, 1).stroke(turned(arc(50, 60, 38, 190, 350, 30), 45), paint, 8, EDGE)
+    c.stroke(turned(path(14, 53, 50, 72, 86, 53), 45), CREAM, 2, 1)
+    c.stroke(turned(arc(50, 60, 38, 190, 350, 30), 45), paint, 8, EDGE)
     c.stroke(turned(path(50, 14, 50, 88), 45), WOOD, 4, 2).fill(turned(path(50, -2, 59, 17, 41, 17), 45), STEEL, 2)
 
 
@@ -73,7 +76,9 @@ def heart(c, paint):
 
 
 def coin(c, paint):
-    c.fill(oval(50, 50, 39), paint, EDGE).stroke(oval(50, 50, 31), "#B97620", 2.5).fill(box(40, 40, 60, 60, 2), "#6F3F28", 2, "#B97620")
+    c.fill(oval(50, 50, 39), paint, EDGE)
+    c.stroke(oval(50, 50, 31), "#B97620", 2.5)
+    c.fill(box(40, 40, 60, 60, 2), "#6F3F28", 2, "#B97620")
 
 
 def gem(c, paint):
@@ -82,7 +87,9 @@ def gem(c, paint):
 
 
 def gourd(c, paint):
-    c.fill(box(44, 6, 56, 20, 3), WOOD, EDGE).fill(oval(50, 33, 17), paint, EDGE).fill(oval(50, 68, 28, 25), paint, EDGE)
+    c.fill(box(44, 6, 56, 20, 3), WOOD, EDGE)
+    c.fill(oval(50, 33, 17), paint, EDGE)
+    c.fill(oval(50, 68, 28, 25), paint, EDGE)
     c.stroke(path(37, 46, 63, 46, 74, 60), RED, 5, 1.5).fill(oval(37, 62, 5, 8), SHINE)
 
 
@@ -136,7 +143,9 @@ def robe(c, paint):
 
 
 def pendant(c, paint):
-    c.stroke(path(50, 6, 50, 92), RED, 5, 2).stroke(oval(50, 47, 21), paint, 20, EDGE).stroke(arc(50, 47, 23, 190, 250), SHINE, 4)
+    c.stroke(path(50, 6, 50, 92), RED, 5, 2)
+    c.stroke(oval(50, 47, 21), paint, 20, EDGE)
+    c.stroke(arc(50, 47, 23, 190, 250), SHINE, 4)
 
 
 def speech(c, paint):
@@ -153,11 +162,13 @@ def gear(c, paint):
 def gate(c, paint):
     for x in (24, 66):
         c.fill(box(x, 30, x + 10, 90), paint, EDGE)
-    c.fill(box(18, 46, 82, 54), GOLD, EDGE).fill(path(6, 22, 24, 24, 32, 12, 68, 12, 76, 24, 94, 22, 82, 36, 18, 36), JADE, EDGE)
+    c.fill(box(18, 46, 82, 54), GOLD, EDGE)
+    c.fill(path(6, 22, 24, 24, 32, 12, 68, 12, 76, 24, 94, 22, 82, 36, 18, 36), JADE, EDGE)
 
 
 def cup(c, paint):
-    c.stroke(oval(50, 34, 38, 14), paint, 5, EDGE).fill(path(44, 56, 56, 56, 56, 76, 72, 90, 28, 90, 44, 76), paint, EDGE)
+    c.stroke(oval(50, 34, 38, 14), paint, 5, EDGE)
+    c.fill(path(44, 56, 56, 56, 56, 76, 72, 90, 28, 90, 44, 76), paint, EDGE)
     c.fill(arc(50, 12, 28, 0, 180, 52), paint, EDGE).fill(star(50, 34, 13, 6), RED)
 
 
@@ -168,7 +179,9 @@ def die(c, paint):
 
 
 def lock(c, paint):
-    c.stroke(arc(50, 44, 19, 180, 360, 28), STEEL, 9, EDGE).fill(box(20, 42, 80, 90, 9), paint, EDGE).stroke(path(50, 60, 50, 73), INK, 9)
+    c.stroke(arc(50, 44, 19, 180, 360, 28), STEEL, 9, EDGE)
+    c.fill(box(20, 42, 80, 90, 9), paint, EDGE)
+    c.stroke(path(50, 60, 50, 73), INK, 9)
 
 
 def chevrons(c, paint):
@@ -178,7 +191,8 @@ def chevrons(c, paint):
 
 def cycle(c, paint):
     for angle in (0, 180):
-        c.stroke(turned(arc(50, 50, 31, 195, 315), angle), paint, 11, EDGE).fill(turned(path(85, 14, 86, 44, 57, 38), angle), paint, EDGE)
+        c.stroke(turned(arc(50, 50, 31, 195, 315), angle), paint, 11,
+                 EDGE).fill(turned(path(85, 14, 86, 44, 57, 38), angle), paint, EDGE)
 
 
 THINGS = {
@@ -191,7 +205,8 @@ THINGS = {
     "icon_heroes": (helmet, GOLD), "icon_bag": (pouch, RED), "icon_chat": (speech, PAPER), "icon_dungeon": (gate, RED),
     "icon_arena": (cup, GOLD), "icon_task": (scroll, WOOD), "icon_settings": (gear, STEEL), "icon_dice": (die, PAPER),
     "icon_lock": (lock, GOLD), "icon_speed": (chevrons, GOLD), "icon_auto": (cycle, JADE),
-    "icon_attack": (sword, STEEL), "icon_defence": (shield, BLUE), "icon_health": (heart, RED), "icon_power": (flame, ORANGE),
+    "icon_attack": (sword, STEEL), "icon_defence": (shield, BLUE), "icon_health": (heart, RED),
+    "icon_power": (flame, ORANGE),
 }
 
 SKILLS = {
@@ -212,7 +227,8 @@ def badge(emblem, paint, size, corner=50):
     """The emblem on a dark ground of its own colour."""
     canvas = Canvas(size, size, units=100, fineness=3)
     canvas.fill(box(3, 3, 97, 97, corner - 3), GOLD, 2.5)
-    canvas.fill(box(7, 7, 93, 93, corner - 7), (mix(paint[1], INK, 0.7), mix(paint[1], INK, 0.2))).glow(50, 50, 44, paint[0])
+    canvas.fill(box(7, 7, 93, 93, corner - 7), (mix(paint[1], INK, 0.7), mix(paint[1], INK, 0.2)))
+    canvas.glow(50, 50, 44, paint[0])
     inner = icon(emblem, paint, round(size * 0.72)).image
     canvas.image.alpha_composite(inner, ((canvas.image.width - inner.width) // 2,) * 2)
     return canvas

@@ -14,14 +14,16 @@ def sky():
     width, horizon = 2048, 512
     c, chance = Canvas(width, 2 * horizon, fineness=1), random.Random(4)
     c.fill(box(0, 0, width, horizon - 170), ("#14163F", "#282564"))
-    c.fill(box(0, horizon - 170, width, horizon), ("#282564", "#3A2E74", "#5A3C88", "#96528E", "#E67E84", "#FFB884", "#FFC890"))
+    c.fill(box(0, horizon - 170, width, horizon),
+           ("#282564", "#3A2E74", "#5A3C88", "#96528E", "#E67E84", "#FFB884", "#FFC890"))
     c.fill(box(0, horizon, width, 2 * horizon), "#8A5A8C")
     for _ in range(420):
         c.glow(chance.uniform(0, width), chance.uniform(150, 420), chance.uniform(1.5, 2.6), "#FFF3D6")
     c.glow(150, 405, 70, "#FFE2B0C0").fill(oval(150, 405, 17), "#FFF6DC")
     for height, phase, paint in ((44, 0, ("#9A5A94", "#D8828C")), (26, 2, ("#6A4684", "#8A5A8C"))):
         waves = ((x, x * math.tau / width) for x in range(0, width + 1, 4))
-        ridge = [(x, horizon - height * (0.3 + abs(math.sin(5 * a + phase)) * 0.7 + 0.2 * math.sin(23 * a + phase))) for x, a in waves]
+        ridge = [(x, horizon - height * (0.3 + abs(math.sin(5 * a + phase)) * 0.7 + 0.2 * math.sin(23 * a + phase)))
+                 for x, a in waves]
         c.fill(ridge + path(width, horizon + 2, 0, horizon + 2), paint)
     return c.picture().convert("RGB").filter(ImageFilter.GaussianBlur(0.7))
 
@@ -40,7 +42,8 @@ def grass():
     c, chance = Canvas(256, 256, fineness=2).fill(box(0, 0, 256, 256), "#F0F0F0"), random.Random(6)
     for _ in range(150):
         size = chance.uniform(2, 7)
-        c.fill(oval(chance.uniform(8, 248), chance.uniform(8, 248), size, size * 0.7), chance.choice((WHITE, "#E0DEE4")))
+        c.fill(oval(chance.uniform(8, 248), chance.uniform(8, 248), size, size * 0.7),
+               chance.choice((WHITE, "#E0DEE4")))
     return c.picture()
 
 
@@ -77,6 +80,7 @@ def make(out):
     grass().save(folder.file("Textures/grass.png"))
     for name, canvas in shapes():
         whitened(canvas).save(folder.file(f"Textures/{name}.png"))
-    floating = spot().glow(50, 50, 50, "#FFA040").fill(path(36, 32, 50, 27, 64, 32, 59, 68, 41, 68), ("#FF8A40", "#FFF0B0"))
+    floating = spot().glow(50, 50, 50, "#FFA040").fill(path(36, 32, 50, 27, 64, 32, 59, 68, 41, 68),
+                                                       ("#FF8A40", "#FFF0B0"))
     floating.picture().save(folder.file("Textures/skyLantern.png"))
     Canvas(600, 14).fill(box(0, 0, 600, 14, 7), ORANGE).picture().save(folder.file("Textures/progress.png"))

@@ -3,7 +3,7 @@
 import math
 import random
 
-from mesh import ball, block, hoop, lathe, post
+from mesh import ball, block, lathe, post
 from palette import mix
 from scenery import props
 from scenery.props import BLOSSOM, GLAZE, MAPLE, PINE, SLATE, STONE, Prop, garland, group, house, tree
@@ -14,18 +14,22 @@ PAVING, GRASS, EARTH = "#DDCFC0", "#7FB878", "#F5DDAE"
 FOOTING = 0.05
 
 
+def inlay(colour, radius, inner_radius=0):
+    return lathe(colour, [(radius, 0.012), (inner_radius, 0.012)], 40)
+
+
 def lantern_tree():
     bed = lathe(STONE, [(3, 0), (3, 0.45), (2.65, 0.45), (2.65, 0.3)], 12).faceted() + post(GRASS, 2.7, 0, 0.35, 12)
-    lanterns = (props.lantern(("#FF5A36", "#FF9A30")[i % 2]).placed(0, 3.7 - 0.35 * (i % 3), 2.2 + i % 2).placed(0, 0, 0, 30 * i)
-                for i in range(12))
-    inlay = hoop("#B5654A", 4.6, 0.22, 32).scaled(1, 0.1, 1) + hoop("#E8C98A", 5.1, 0.1, 32).scaled(1, 0.2, 1)
-    return group(Prop(bed + inlay), tree(BLOSSOM, 9).placed(0, 0.2, 0, size=1.6), *lanterns)
+    kinds = (props.lantern(), props.lantern("#FF9A30"))
+    lanterns = (kinds[i % 2].placed(0, 3.7 - 0.35 * (i % 3), 2.2 + i % 2).placed(0, 0, 0, 30 * i) for i in range(12))
+    rings = inlay("#D98A66", 4.8, 4.4) + inlay("#FFDC94", 5.2, 5)
+    return group(Prop(bed + rings), tree(BLOSSOM, 9).placed(0, 0.2, 0, size=1.6), *lanterns)
 
 
 def medallion():
     """A lotus that is let into the paving."""
-    petal = ball("#E8A890", 0.55, 0.012, 1.1, 10).at(0, 0, 1.8)
-    rings = hoop("#B5654A", 3.3, 0.14, 32).scaled(1, 0.1, 1) + ball("#F0CC88", 0.55, 0.012, 0.55, 16)
+    petal = inlay("#FFC8B0", 1).scaled(0.55, 1, 1.1).at(0, 0, 1.8)
+    rings = inlay("#D98A66", 3.4, 3.2) + inlay("#FFDC94", 0.55)
     return Prop(petal.around(8) + rings)
 
 
@@ -50,9 +54,11 @@ def town_square():
     for x, z, yaw, cloth in ((-3, -27, 25, "#D8483A"), (18, -27, -25, "#3F8FC9"), (-11.5, -19, 90, "#E8A03A"),
                              (23.5, -19, -90, "#D8483A"), (-11.5, -3, 90, "#4FAE86"), (23.5, -3, -90, "#B45FC4")):
         stage.put(props.stall(cloth), x, z, yaw, blocks=(2.8, 1.8), shades=2.6)
-    for x, z, leaves in ((-11, -27.5, MAPLE), (24, -28, BLOSSOM), (-12, -11, BLOSSOM), (24.5, -11, MAPLE), (-11, 6, PINE), (23, 6, BLOSSOM)):
+    for x, z, leaves in ((-11, -27.5, MAPLE), (24, -28, BLOSSOM), (-12, -11, BLOSSOM), (24.5, -11, MAPLE),
+                         (-11, 6, PINE), (23, 6, BLOSSOM)):
         stage.put(tree(leaves), x, z, 40 * x, 1.1, blocks=(0.8, 0.8), shades=3.5)
-    for x, z in ((-22, -40), (-2, -46), (20, -45), (29, -43), (38, -33), (-26, -30), (2, 20), (13, 21), (7, 28), (38, 12), (-25, 12)):
+    for x, z in ((-22, -40), (-2, -46), (20, -45), (29, -43), (38, -33), (-26, -30), (2, 20), (13, 21), (7, 28),
+                 (38, 12), (-25, 12)):
         stage.put(tree(PINE), x, z, 40 * x, 2.1)
     for x in (2, 13):
         for z in (-21.5, 3):
@@ -84,7 +90,8 @@ def cloud_terrace():
     for z in (69.5, 78.5):
         stage.put(props.stone_lamp(), 1, z, y=level, blocks=(0.7, 0.7), shades=1.4)
     for angle in range(0, 360, 12):
-        cloud = Prop(shining=ball(chance.choice(("#E8A0B0", "#C88AB0", "#F5B8B0")), 9, 2.6, 7, 10).at(0, 0, chance.uniform(26, 48)))
+        puff = ball(chance.choice(("#E8A0B0", "#C88AB0", "#F5B8B0")), 9, 2.6, 7, 10)
+        cloud = Prop(shining=puff.at(0, 0, chance.uniform(26, 48)))
         stage.put(cloud, 5, 74, angle, y=chance.uniform(-1, 2))
     return stage
 
@@ -97,14 +104,18 @@ def bamboo_road():
         verge = min(max((abs(x + math.sin(z / 3) * 0.6) - 5) / 1.5, 0), 1)
         return mix(mix(EARTH, "#E3C49A", chance.random()), mix(GRASS, "#A5CC74", chance.random()), verge)
 
-    stage.floor("grass", [-120, -40, -25, *range(-18, 19), 25, 40, 120], [-120, -60, *range(-32, 92, 2), 120, 200], ground)
+    stage.floor("grass", [-120, -40, -25, *range(-18, 19), 25, 40, 120], [-120, -60, *range(-32, 92, 2), 120, 200],
+                ground)
     for z in range(-30, 90, 3):
-        for x in (-12, -16.5, 22):
-            stage.put(props.bamboo(), x + chance.uniform(-1.5, 1.5), z + chance.uniform(-1, 1), chance.uniform(0, 360), chance.uniform(0.9, 1.4))
-        stage.put(props.boulder(chance.choice(("#8A86A3", PINE[0], PINE[1]))), chance.choice((-9.8, -10.4, 10)), z, 70 * z, chance.uniform(0.4, 0.9))
+        for x in (-12, -16.5 if z % 2 else 22):
+            stage.put(props.bamboo(), x + chance.uniform(-1.5, 1.5), z + chance.uniform(-1, 1), chance.uniform(0, 360),
+                      chance.uniform(0.9, 1.4))
+        stage.put(props.boulder(chance.choice(("#8A86A3", PINE[0], PINE[1]))), chance.choice((-9.8, -10.4, 10)), z,
+                  70 * z, chance.uniform(0.4, 0.9))
         for _ in range(6):
             tuft = lathe(chance.choice(("#8FCB72", "#6DB06A")), [(0.06, 0), (0, 0.4)], 3).turned(22).around(3)
-            stage.put(Prop(tuft), chance.choice((-1, 1)) * chance.uniform(5.8, 10), z + chance.uniform(0, 3), chance.uniform(0, 120))
+            stage.put(Prop(tuft), chance.choice((-1, 1)) * chance.uniform(5.8, 10), z + chance.uniform(0, 3),
+                      chance.uniform(0, 120))
     for z in (-25, -12.5, 0, 12.5, 25, 37.5, 50, 62.5):
         stage.put(props.mast(3.9), -8.6, z)
         stage.put(garland((-8.6, 3.7, z), (-8.6, 3.7, z + 12.5), 5, 0.6))
@@ -119,5 +130,6 @@ def bamboo_road():
 
 
 def make(out):
-    for name, place in (("MainCityScene", town_square), ("MainCitySceneSuperPlanA", cloud_terrace), ("BambooRoad", bamboo_road)):
+    for name, place in (("MainCityScene", town_square), ("MainCitySceneSuperPlanA", cloud_terrace),
+                        ("BambooRoad", bamboo_road)):
         place().write(out.archive("Scene/" + name))

@@ -8,7 +8,8 @@ from palette import CREAM
 
 TIMBER, LACQUER, PLASTER, STONE, GILT = "#6B4034", "#C8382F", "#CDB8A8", "#A9A2B0", "#F0B94A"
 SLATE, GLAZE = "#4A5688", "#3F8580"
-BLOSSOM, PINE, MAPLE = ("#FFB0C8", "#F78FB3", "#FFD0DC"), ("#3F8A6A", "#57A070", "#357560"), ("#F08A3C", "#E0603A", "#F5B04A")
+BLOSSOM, PINE, MAPLE = (("#FFB0C8", "#F78FB3", "#FFD0DC"), ("#3F8A6A", "#57A070", "#357560"),
+                        ("#F08A3C", "#E0603A", "#F5B04A"))
 WINDOW = "#FFD27A"
 SQUARE = 2 ** 0.5
 
@@ -37,7 +38,8 @@ def group(*props):
 def lantern(colour="#FF5A36"):
     """Hangs from the origin, and is brightest about its waist."""
     paper = lathe(colour, [(0.1, -0.62), (0.25, -0.53), (0.3, -0.39), (0.25, -0.25), (0.1, -0.16)], 8)
-    flame = Mesh((v._replace(colour=(255, min(v.colour[1] + 95, 255), v.colour[2] + 45)) if v.position[1] == -0.39 else v
+    flame = Mesh((v._replace(colour=(255, min(v.colour[1] + 95, 255), v.colour[2] +
+                                     45)) if v.position[1] == -0.39 else v
                   for v in paper.vertices), paper.triangles)
     fittings = lathe(GILT, [(0.035, -0.9), (0.01, -0.68), (0.12, -0.64), (0.12, -0.13), (0, -0.1), (0.015, 0)], 4)
     return Prop(shining=flame + fittings, lamps=[((0, -0.39, 0), colour, 1)])
@@ -61,13 +63,16 @@ def roof(colour, width, depth, height):
 
     def stretched(vertex):
         x, y, z = vertex.position
-        return vertex._replace(position=(x * (width / 2 - ridge) + (ridge if x > 0 else -ridge), y * height, z * depth / 2))
+        return vertex._replace(position=(x * (width / 2 - ridge) + (ridge if x > 0 else -ridge), y * height,
+                                         z * depth / 2))
 
     slope = [(1, 0.06), (0.68, 0.24), (0.34, 0.56), (0.02, 1)]
     tiles = lathe(colour, [(out * SQUARE, up) for out, up in [(0.6, 0), (1, -0.04), *slope]], 4)
     hip = strand("#C9C2D6", [corner(*point) for point in [(1.1, 0.26), *slope]], 0.07, 0.12, 4)
-    crest = limb("#C9C2D6", (0, height, 0), (ridge, height, 0), 0.15, sides=4) + limb(GILT, (ridge, height, 0), (ridge + 0.3, height + 0.55, 0), 0.16, 0, 4)
-    return Mesh(map(stretched, tiles.vertices), tiles.triangles).faceted() + (hip + hip.scaled(1, 1, -1) + crest).paired()
+    crest = (limb("#C9C2D6", (0, height, 0), (ridge, height, 0), 0.15, sides=4) +
+             limb(GILT, (ridge, height, 0), (ridge + 0.3, height + 0.55, 0), 0.16, 0, 4))
+    return (Mesh(map(stretched, tiles.vertices), tiles.triangles).faceted() +
+            (hip + hip.scaled(1, 1, -1) + crest).paired())
 
 
 def facade(bays, height, door):
@@ -86,7 +91,8 @@ def facade(bays, height, door):
 
 
 def storey(bays, depth, height, tiles, door=False):
-    shell = block(PLASTER, 2 * bays, height, 2 * depth) + roof(tiles, 2 * bays + 2.6, 2 * depth + 2.6, 1.1 + 0.45 * depth).at(0, height, 0)
+    shell = (block(PLASTER, 2 * bays, height, 2 * depth) +
+             roof(tiles, 2 * bays + 2.6, 2 * depth + 2.6, 1.1 + 0.45 * depth).at(0, height, 0))
     sides = (facade(depth, height, False).placed(side * bays, 0, 0, side * 90) for side in (-1, 1))
     lanterns = (lantern().placed(side * (bays + 0.2), height, depth + 0.9, size=1.2) for side in (-1, 1))
     return group(Prop(shell), facade(bays, height, door).placed(0, 0, depth), *sides, *lanterns)
@@ -94,14 +100,18 @@ def storey(bays, depth, height, tiles, door=False):
 
 @functools.cache
 def house(bays, storeys, tiles=SLATE, depth=2):
-    floors = (storey(bays, depth, 3, tiles, door=i == 0).placed(0, 0.4 + 3.7 * i - 0.2 * i * i, 0, size=0.84 ** i) for i in range(storeys))
-    return group(Prop(block(STONE, 2 * bays + 1.4, 0.4, 2 * depth + 1.4) + block(STONE, 2.4, 0.2, 2 * depth + 2.4)), *floors)
+    floors = (storey(bays, depth, 3, tiles, door=i == 0).placed(0, 0.4 + 3.7 * i - 0.2 * i * i, 0, size=0.84 ** i)
+              for i in range(storeys))
+    return group(Prop(block(STONE, 2 * bays + 1.4, 0.4, 2 * depth + 1.4) + block(STONE, 2.4, 0.2, 2 * depth + 2.4)),
+                 *floors)
 
 
 def gate():
-    pillars = join(post(LACQUER, 0.26, 0, top).at(x, 0, 0) + block(STONE, 0.8, 0.7, 0.8).at(x, 0, 0) for x, top in ((2.4, 5.4), (5, 4)))
+    pillars = join(post(LACQUER, 0.26, 0, top).at(x, 0, 0) + block(STONE, 0.8, 0.7, 0.8).at(x, 0, 0)
+                   for x, top in ((2.4, 5.4), (5, 4)))
     wing = block(GLAZE, 2.8, 0.4, 0.3).at(3.7, 3.3, 0) + roof(GLAZE, 4, 1.8, 0.8).at(4.1, 4, 0)
-    lintel = block(GLAZE, 5, 0.4, 0.3).at(0, 4.2, 0) + block(LACQUER, 5, 0.3, 0.3).at(0, 5, 0) + block(GILT, 1.7, 0.8, 0.42).at(0, 4.4, 0)
+    lintel = (block(GLAZE, 5, 0.4, 0.3).at(0, 4.2, 0) + block(LACQUER, 5, 0.3, 0.3).at(0, 5, 0) +
+              block(GILT, 1.7, 0.8, 0.42).at(0, 4.4, 0))
     lanterns = (lantern().placed(x, y, 0, size=1.3) for x, y in ((-3.7, 3.3), (-1.5, 4.2), (1.5, 4.2), (3.7, 3.3)))
     return group(Prop((pillars + wing).paired() + lintel + roof(GLAZE, 7, 2.2, 1.1).at(0, 5.4, 0)), *lanterns)
 
@@ -110,9 +120,11 @@ def stall(cloth):
     awning = join(block((cloth, CREAM)[i % 2], 0.4, 0.05, 2).turned(14).at(0.4 * i - 1.2, 2.4, 0.1) for i in range(7))
     poles = join(block(TIMBER, 0.09, top, 0.09).at(1.25, 0, z) for z, top in ((0.7, 2.25), (-0.7, 2.6))).paired()
     counter = block(TIMBER, 2.6, 0.1, 1.1).at(0, 0.8, 0.3) + block(cloth, 2.4, 0.8, 0.9).at(0, 0, 0.3)
-    wares = join((post("#D9B070", 0.28, 0, 0.14) + ball(colour, 0.11, sides=6).at(0.13, 0.2, 0).around(3)).at(x, 0.9, 0.4)
+    wares = join((post("#D9B070", 0.28, 0, 0.14) + ball(colour, 0.11, sides=6).at(0.13, 0.2, 0).around(3))
+                 .at(x, 0.9, 0.4)
                  for x, colour in ((-0.8, "#FFF6E8"), (0, "#FF9A30"), (0.8, "#FFB0C8")))
-    return group(Prop(awning + poles + counter + wares), *(lantern("#FF9A30").placed(x, 2.15, 1.05, size=0.75) for x in (-1.2, 1.2)))
+    return group(Prop(awning + poles + counter + wares),
+                 *(lantern("#FF9A30").placed(x, 2.15, 1.05, size=0.75) for x in (-1.2, 1.2)))
 
 
 @functools.cache
@@ -127,13 +139,15 @@ def stone_lamp():
 
 
 def mast(height):
-    return Prop(post(LACQUER, 0.09, 0, height, 6) + block(STONE, 0.45, 0.4, 0.45) + ball(GILT, 0.16, sides=6).at(0, height, 0))
+    return Prop(post(LACQUER, 0.09, 0, height, 6) + block(STONE, 0.45, 0.4, 0.45) +
+                ball(GILT, 0.16, sides=6).at(0, height, 0))
 
 
 @functools.cache
 def tree(leaves, clumps=7):
     chance = random.Random(clumps)
-    parts = [strand(TIMBER, [(0, 0, 0), (0.12, 1.2, 0), (-0.05, 2.4, 0.05)], 0.26, 0.15), ball(leaves[2], 1.3, 0.9, sides=7).at(0, 3.9, 0)]
+    parts = [strand(TIMBER, [(0, 0, 0), (0.12, 1.2, 0), (-0.05, 2.4, 0.05)], 0.26, 0.15),
+             ball(leaves[2], 1.3, 0.9, sides=7).at(0, 3.9, 0)]
     for i in range(clumps):
         tip, size = (chance.uniform(1.1, 1.7), chance.uniform(2.8, 3.4), 0), chance.uniform(0.8, 1.1)
         bough = limb(TIMBER, (0, 1.8, 0), tip, 0.11, 0.05, 4) + ball(leaves[i % 2], size, size * 0.68, sides=6).at(*tip)
@@ -149,7 +163,8 @@ def bamboo():
     for i in range(4):
         height = chance.uniform(5, 7.5)
         joints = join(lathe("#3F7A52", [(0.1, y), (0.1, y + 0.06)], 4) for y in (0.9, 2, 3.1))
-        sprays = join(leaf.turned(chance.uniform(60, 115), chance.uniform(0, 360)).at(0, height * chance.uniform(0.45, 1), 0) for _ in range(9))
+        sprays = join(leaf.turned(chance.uniform(60, 115), chance.uniform(0, 360))
+                      .at(0, height * chance.uniform(0.45, 1), 0) for _ in range(9))
         stalk = lathe("#7FBF6A", [(0.09, 0), (0.04, height)], 4) + joints + sprays
         stalks.append(stalk.turned(chance.uniform(2, 9)).at(0, 0, chance.uniform(0.3, 0.8)).turned(yaw=90 * i))
     return Prop(join(stalks))
@@ -157,7 +172,8 @@ def bamboo():
 
 @functools.cache
 def boulder(colour="#8A86A3"):
-    return Prop((ball(colour, 1, 0.7, 0.8, 5).turned(12, 0, 9) + ball(colour, 0.55, 0.45, sides=5).at(0.9, 0, 0.4)).faceted())
+    return Prop((ball(colour, 1, 0.7, 0.8, 5).turned(12, 0, 9) +
+                 ball(colour, 0.55, 0.45, sides=5).at(0.9, 0, 0.4)).faceted())
 
 
 def railing(length):

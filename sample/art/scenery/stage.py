@@ -33,10 +33,12 @@ class Stage:
 
     def floor(self, material, xs, zs, colour_at, y=0):
         """A grid with vertices at these x and z."""
-        vertices = [Vertex((x, y, z), (0, 1, 0), channels(colour_at(x, z))[:3], None, (x / TEXTURE_SPAN, z / TEXTURE_SPAN))
+        vertices = [Vertex((x, y, z), (0, 1, 0), channels(colour_at(x, z))[:3], None,
+                           (x / TEXTURE_SPAN, z / TEXTURE_SPAN))
                     for z in zs for x in xs]
         cells = [row * len(xs) + column for row in range(len(zs) - 1) for column in range(len(xs) - 1)]
-        triangles = [corners for i in cells for corners in ((i, i + 1, i + len(xs)), (i + 1, i + len(xs) + 1, i + len(xs)))]
+        triangles = [corners for i in cells for corners in ((i, i + 1, i + len(xs)),
+                                                            (i + 1, i + len(xs) + 1, i + len(xs)))]
         self.floors[material] = Mesh(vertices, triangles)
 
     def write(self, archive):
@@ -48,7 +50,8 @@ class Stage:
         meshes = {"solid": light.paint(whole.solid), "shining": whole.shining, "halos": halos}
         meshes |= {material: self.shaded(light.paint(floor)) for material, floor in self.floors.items()}
         write_model(archive.file("scenery.glb"), meshes)
-        drawn = [{"name": name, "components": [{"class": "MeshRenderer", "materials": [f"Materials/{name}.json"]}]} for name in meshes]
+        drawn = [{"name": name, "components": [{"class": "MeshRenderer", "materials": [f"Materials/{name}.json"]}]}
+                 for name in meshes]
         archive.write_json("scenery.json", {"from": "scenery.glb", "children": drawn + self.boxes})
 
     def shaded(self, floor):
@@ -77,5 +80,7 @@ class Lamplight:
         return self.known[point]
 
     def paint(self, mesh):
-        return Mesh((Vertex(v.position, v.normal, [min(255, round(level * share)) for level, share in zip(v.colour, self.tint(v.position))], None, v.uv)
+        return Mesh((Vertex(v.position, v.normal,
+                            [min(255, round(level * share)) for level, share in zip(v.colour, self.tint(v.position))],
+                            None, v.uv)
                      for v in mesh.vertices), mesh.triangles)
