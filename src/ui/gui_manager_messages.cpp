@@ -1,9 +1,9 @@
 // Message boxes, notes and the banner.
 
 #include "base/text.h"
-#include "config/rows/text.h"
 #include "core/change_game.h"
 #include "data/data_manager.h"
+#include "data/texts.h"
 #include "net/messages/common.pb.h"
 #include "ui/gui_manager.h"
 #include "ui/notices/floating_manager.h"
@@ -25,7 +25,7 @@ constexpr int shortKeyOffset = 500;
 
 void AddLines(FloatingManager& notes, int leadText, const List<IntIntTerm>& items) {
     for (const auto& [id, count] : items) {
-        notes.Add(fmt::format("{}{}×{}", ConfigUIText::Get(leadText)->text, DataManager::GetItemName(id), count));
+        notes.Add(fmt::format("{}{}×{}", UIText(leadText), DataManager::GetItemName(id), count));
     }
 }
 
@@ -41,7 +41,7 @@ void GUIManager::ShowNote(const std::string& info) const {
 }
 
 void GUIManager::ShowNote(int tipsID) const {
-    if (!IsChangeGame()) ShowNote(ConfigText::Get(tipsID)->text);
+    if (!IsChangeGame()) ShowNote(MessageText(tipsID));
 }
 
 void GUIManager::ShowAward(const List<IntIntTerm>& awards, bool /*popup*/, bool message,

@@ -1,15 +1,12 @@
 #include "ui/ui_text.h"
 
-#include "config/rows/text.h"
-#include "core/change_game.h"
+#include "data/texts.h"
 
 namespace lantern {
 
 std::string TextById(int id) {
     if (id <= 0) return "";
-    const auto row = ConfigUIText::Find(id);
-    if (!row) return "NULL";
-    return IsChangeGame() ? row->Changetip : row->text;
+    return ConfigUIText::Find(id) ? UITextOfMode(id) : "NULL";
 }
 
 }  // namespace lantern

@@ -3,10 +3,9 @@
 #include <google/protobuf/message.h>
 
 #include "assets/prefabs_factory.h"
-#include "assets/resource_factory.h"
 #include "config/rows/guide.h"
-#include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "features/common/templates.h"
 #include "net/message_dispatcher.h"
 #include "ui/gui_manager.h"
 #include "ui/script/lua_plus_behaviour.h"
@@ -60,9 +59,7 @@ void ExportTemplates(lua::State& state) {
 
 void ExportGuide(lua::State& state) {
     state.SetGlobal("GetGuidById", lua::AsTable(&DataManager::GetGuidInfoList));
-    state.SetGlobal("GetGuidPre", [](Name name) {
-        GameManager::Instance().StartTask(ResourceFactory::LoadAndWait({{GUIResType::PREFAB, name}}));
-    });
+    state.SetGlobal("GetGuidPre", &CommonFunManager::LoadGuidPre);
     // TODO(guide): the global "GuidRun2CS"(step, over) is GuidManager.GuidRun(step, bOver)
 }
 
