@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/engine/render/display.h"
 #include "support/engine/frames.h"
 #include "support/game/windows.h"
 
@@ -51,6 +52,7 @@ void OpenAndCloseAWindow(benchmark::State& state) {
     const SingletonScope scope;
     const TestWindows windows;
     AddBusyWindow(windows);
+    Display::Instance().Open({.headless = true});  // drawing is what forgets the panels that are gone
     const auto cycle = [&] {
         windows.Open("Busy");
         if (!GUIManager::Instance().CloseWindow("Busy")) state.SkipWithError("the window did not open");
