@@ -52,7 +52,9 @@ void Display::DrawFrame() {
         const auto target = camera->target;
         DrawCamera(*painter_, *camera, target ? *target : picture);
     }
-    if (!headless_) {
+    if (headless_) {
+        context_->Flush();
+    } else {
         painter_->CopyToWindow(picture);
         context_->Present();
     }

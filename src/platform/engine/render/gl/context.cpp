@@ -1,5 +1,6 @@
 #include "platform/engine/render/gl/context.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -73,6 +74,10 @@ glm::ivec2 Context::WindowSize() const {
     glm::ivec2 size{};
     SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
     return size;
+}
+
+void Context::Flush() {
+    glFlush();
 }
 
 void Context::Present() {

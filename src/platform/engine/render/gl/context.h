@@ -15,6 +15,8 @@ public:
 
     glm::ivec2 WindowSize() const;
     void Present();
+    /// Ends a frame that is not presented. The driver would otherwise keep every frame, and all that it used, queued.
+    void Flush();
 
 private:
     struct Video {
