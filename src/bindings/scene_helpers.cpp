@@ -2,6 +2,7 @@
 
 #include "bindings/singleton_field.h"
 #include "core/game_manager.h"
+#include "data/control_helpers.h"
 #include "features/common/objects.h"
 #include "features/common/screen_measures.h"
 #include "features/common/templates.h"
@@ -25,6 +26,8 @@ void BindDatabaseHelpers(lua::State& state) {
         .Op("SetAtlas", lua::Taking<SpriteWidget&, Name, const std::optional<std::string>&>(&SetAtlas))
         .Op("SetTeamInfo", &SetTeamInfo)
         .Op("PlayOrPauseTween", &PlayOrPauseTween)
+        .Op("SetImg", &SetImg)
+        .Op("CallScrollGridFunction", &CallScrollGridFunction)
         .Op("CreatRedPacket", &CreatRedPacket)
         .Op("SetRedPacket", &CreatRedPacket);
     // TODO(mini-game): Database.StartMiceGame(obj, flag), HitMice(pos, roundID), ResetOnClickEnable()

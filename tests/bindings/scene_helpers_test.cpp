@@ -1,9 +1,11 @@
 #include "core/game_manager.h"
+#include "data/session.h"
 #include "net/messages/ore.pb.h"
 #include "platform/engine/animation/animation_player.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
 #include "platform/widgets/pictures/sprite_widget.h"
+#include "platform/widgets/pointer/scroll_view.h"
 #include "support/engine/frames.h"
 #include "support/game/windows.h"
 #include "support/net/loopback_peer.h"
@@ -105,6 +107,26 @@ TEST_F(SceneHelpers, TheLastCallOfTheOreButtonDecidesWhatIsShown) {
     state.Run("Database.PlayOrPauseTween(obj, false)");
     StepSeconds(1);
     EXPECT_FALSE(searching->IsActive());
+}
+
+TEST_F(SceneHelpers, AScriptRefillsTheItemsOfAPlainGrid) {
+    Database::OnEnterGame();
+    Session()->luaFunctionName = "Refill";
+    windows.AddScript("Shelf", R"lua(
+        Shelf, refills = {}, {}
+        function Shelf:Refill(item, ...) refills[#refills + 1] = {item.name, ...} end)lua");
+    const auto view = Given(R"({"components": [
+            {"class": "LuaPlusBehaviour", "luaFile": "Shelf", "luaClass": "Shelf"},
+            {"class": "Panel"}, {"class": "ScrollView", "movement": "Vertical", "dragEffect": "None"}],
+        "children": [{"name": "grid", "components": [{"class": "Grid", "cellHeight": 50}, {"class": "GUIScrollGrid"}],
+                      "children": [{"name": "a"}, {"name": "b"}, {"name": "c"}]}]})");
+    state.SetGlobal("grid", view->Child(0));
+    state.Run("Database.CallScrollGridFunction(grid, 10)");
+    for (float distance : {60.0F, -60.0F}) {
+        view->Get<ScrollView>()->MoveBy({0, distance});
+        StepFrames();
+    }
+    ExpectValues({{"refills", R"({{"a", 2, 1, "c"}, {"a", 0, 0, "b"}})"}});
 }
 
 TEST_F(SceneHelpers, MeasuresOfTheScreen) {
