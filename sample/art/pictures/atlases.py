@@ -53,6 +53,8 @@ def make(out):
     write_atlas(out.archive("GUI/atlas/MultiplexAtlas"), "MultiplexAtlas", 256,
                 [("lantern", icons.icon(icons.lantern, RED, 160))])
     write_atlas(out.archive("GUI/atlas/EmojiAtlas"), "EmojiAtlas", 288, emoji.sprites())
+    write_atlas(out.archive("GUI/atlas/BubbleEmojiAtlas"), "BubbleEmojiAtlas", 64,
+                (sprite for sprite in interface if sprite[0] == "bubble"))
     write_atlas(out.archive("GUI/atlas/title"), "title", 256, [("ribbon", title_ribbon())])
     application_icon = Canvas(128, 128, units=100).fill(box(0, 0, 100, 100, 20), NIGHT).glow(50, 45, 50, "#FF9A40")
     icons.lantern(application_icon, RED)
