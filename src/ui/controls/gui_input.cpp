@@ -5,6 +5,12 @@
 #include "ui/controls/widget_keys.h"
 
 namespace lantern {
+namespace {
+
+/// Between the text and each side of the frame.
+constexpr int textMargin = 14;
+
+}  // namespace
 
 REGISTER_COMPONENT(GUIInput);
 REGISTER_BIND_TYPE(GUIINPUT, GUIInput);
@@ -37,6 +43,16 @@ void GUIInput::OnLoad(const CtrlInfo& info, SceneObject& root) {
     info.Read(Keys::INDEX, input->inputType);
     info.Read(Keys::INDEX1, input->characterLimit);
     info.Read(Keys::INDEX2, input->returnKey);
+    KeepTextInFrame();
+}
+
+// A label that neither wraps nor ends would grow over the frame. In one of fixed size the text follows the caret.
+void GUIInput::KeepTextInFrame() const {
+    if (label->overflow != Overflow::ResizeFreely || label->overflowWidth > 0) return;
+    const int height = input->returnKey == ReturnKey::NewLine ? sprite->Height() - textMargin : 0;
+    label->overflow = Overflow::ClampContent;
+    label->SetSize(sprite->Width() - 2 * textMargin, height);
+    label->MakePixelPerfect();
 }
 
 CtrlInfo GUIInput::OnSave(SceneObject& root, Preloads preloads) {

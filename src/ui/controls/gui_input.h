@@ -24,6 +24,7 @@ struct GUIInput : GUIControl {
     void OnClear() override;
 
 private:
+    void KeepTextInFrame() const;
     void EmptyField() const;
 };
 BOOST_DESCRIBE_STRUCT(GUIInput, (GUIControl), (sprite, label, input, boxCollider, OnCreate))
