@@ -77,7 +77,6 @@ void BindCommonHelpers(lua::State& state) {
         .Op("SetScViewClipping", &SetScViewClipping);
     // TODO(card draw): CommonFunManager.SetCameraPos(state), StartCameraMove(), StartCameraMoveOut()
     // TODO(escort): CommonFunManager.DestroyNowDart(obj, dart, flag)
-    // TODO(city): CommonFunManager.ChangeTittleInfo(id, obj)
     // TODO(formation scene): CommonFunManager.Buzhen(obj)
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/update_ui.h"
 #include "base/log.h"
+#include "city/city.h"
 #include "core/game_manager.h"
 #include "core/states/opening_states.h"
 #include "core/vx_module.h"
@@ -68,6 +69,7 @@ void GameManager::DisconnectServer() {
 void GameManager::backToLogin() {
     // Whatever fails on the way out, the player must reach the log-in.
     Guarded("backToLogin", [this] { CurrentState()->Abandon(); });
+    City::Instance().RemoveCharacters();
     // TODO(guide): GuidManager.ClearGuide()
     Guarded("backToLogin", [] {
         if (const auto box = MessageBoxUI::Instance()) box->Object().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/states/change_state.h"
+#include "core/states/home_state.h"
 #include "core/states/loading_state.h"
 #include "core/states/opening_states.h"
 
@@ -14,6 +15,7 @@ void InstallGameStates() {
     game.SetState(std::make_shared<LoadingState>());
     game.SetState(std::make_shared<LoginState>());
     game.SetState(std::make_shared<ChangeState>());
+    game.SetState(std::make_shared<HomeState>());
 }
 
 }  // namespace lantern
