@@ -6,6 +6,7 @@
 #include "city/scene_player_manager.h"
 #include "city/team_display.h"
 #include "core/game_manager.h"
+#include "platform/engine/audio/audio_source.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {

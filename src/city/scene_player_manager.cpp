@@ -116,7 +116,8 @@ void SceneplayerManager::CreateMine() {
 void SceneplayerManager::AddFollow(int follow) {
     followerOrder_.Cancel();
     NPC->RemoveModel();
-    if (follow > 0) BuildFollower(GameManager::Instance().GetModelPrefab(follow), follow, Object().PointToWorld(aside), 0);
+    if (follow > 0)
+        BuildFollower(GameManager::Instance().GetModelPrefab(follow), follow, Object().PointToWorld(aside), 0);
 }
 
 void SceneplayerManager::CreateFollow(int follow) {

@@ -17,7 +17,8 @@ namespace lantern {
 namespace {
 
 void QueueModel(LoadManagerEx& batch, int resourceID) {
-    if (const auto resource = ConfigRoleResourceTable::Find(resourceID)) batch.Add(LoadType::ROLE, resource->resourceName);
+    if (const auto resource = ConfigRoleResourceTable::Find(resourceID))
+        batch.Add(LoadType::ROLE, resource->resourceName);
 }
 
 void QueueCompany(LoadManagerEx& batch) {
