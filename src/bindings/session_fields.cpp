@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "data/session.h"
-#include "features/chat/red_packet.h"
+#include "features/chat/markup.h"
 #include "model/activity.h"
 #include "model/mine.h"
 #include "model/shop.h"
@@ -27,7 +27,7 @@ SCRIPT_BINDINGS(SessionFields) {
         .Op("ReturnNewTitleId", [] { return lua::ToTable(Session()->ShowTitleRed); })
         .Op("RemoveTitleNew", [](int id) { Session()->ShowTitleRed.Remove(id); })
 
-        .Op("HongBaoStr", &GetRedpacket)
+        .Op("HongBaoStr", &chat::TextAfterRedPacket)
         .Op("CheckRedPacket", [](std::string_view str, std::string_view str1) { return str.starts_with(str1); })
         .Op("ReadPackTable", [] { return lua::ToTable(Session()->readlt); })
         .Op("RemoveListData", [](const std::string& str) { Session()->readlt.Remove(str); })

@@ -9,6 +9,7 @@
 #include "core/vx_module.h"
 #include "data/tables.h"
 #include "features/common/settings_stores.h"
+#include "handlers/message_receive.h"
 #include "net/tcp_connect.h"
 #include "platform/device/files.h"
 #include "platform/device/passwords.h"
@@ -92,7 +93,7 @@ void StartClient(const Installation& installation) {
     OpenDataDirectory(installation);
     InstallGameStates();
     GUIManager::Instance();
-    // TODO(handlers): MessageReceive.setEvent()
+    MessageReceive::setEvent();
     ReadPackageTexts(installation.content);
 
     const auto startSdk = [sdk = installation.sdk] { VxModule::Instance().Start(sdk, InitOK); };

@@ -59,9 +59,8 @@ void AddFriendtoPrivatChat(int pid) {
 void AddPrivatplayerChat(int pid, int icon, int frame, const std::string& name) {
     const auto chat = Session()->chatManager;
     chat->nowprivatpid = pid;
-    if (chat->privateplayerdic.Contains(pid)) return;
-    chat->privateplayerdic.Set(pid, Hold(PrivatPlayerinfo{.pid = pid, .name = name, .icon = icon, .frame = frame}));
-    chat->AddprivatePlayer(pid);
+    if (!chat->privateplayerdic.Contains(pid))
+        chat->AddPartner({.pid = pid, .name = name, .icon = icon, .frame = frame});
 }
 
 Held<InviteInfo> GetInviteInfo() {

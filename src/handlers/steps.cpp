@@ -14,6 +14,11 @@ void ShowRemappedRewards(const SharedEntries& rewards) {
     GUIManager::Instance().ShowAwardUseIntIntEntry(Entries::From(rewards));
 }
 
+void ReportEvent(EventSlot slot, int left, bool type) {
+    Database::WriteEventSlot(slot, left, type);
+    Database::ReceiveEventsHomeRequest();
+}
+
 bool InState(GameStatus status) {
     return GameManager::Instance().Status() == status;
 }

@@ -7,6 +7,7 @@
 
 #include "battle/fight_type.h"
 #include "core/game_state.h"
+#include "data/event_book.h"
 #include "data/session.h"
 #include "handlers/message_receive.h"
 #include "model/from_message.h"
@@ -43,6 +44,9 @@ void PlaySound(const std::string& name);
 /// As `ShowRewards`, for answers in which the keys 1 and 2 stand for the items 501 and 502. It rewrites the entries
 /// themselves, so a script that gets the answer afterwards sees the new keys.
 void ShowRemappedRewards(const SharedEntries& rewards);
+
+/// Writes the slot of the event book, and tells the main screen.
+void ReportEvent(EventSlot slot, int left, bool type = true);
 
 bool InState(GameStatus status);
 /// Through `CHANGE`.

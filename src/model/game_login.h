@@ -30,6 +30,7 @@ struct LoginFields {
     std::string name;  ///< of a character just created
     int role = 0;      ///< likewise
     int newRole = 0;   ///< 1 when the character was created in this session
+    bool openingBattleStarted = false;
 
     /// Points `selArea` at the area `select`, if the list has it.
     void SetArea();

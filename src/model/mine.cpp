@@ -15,6 +15,13 @@ void MinInfo::MiInfo(const protobuf::MineInfo& info) {
     reward.AddRange(Kept(info.reward()));
 }
 
+void MinInfo::AddRewards(const Entries& gained) {
+    for (const auto& entry : gained) {
+        const auto held = std::ranges::find(reward, entry->key(), &protobuf::IntIntEntry::key);
+        held == reward.end() ? reward.Add(entry) : (*held)->set_value((*held)->value() + entry->value());
+    }
+}
+
 void MinInfo::Clear() {
     mid = tier = before = after = 0;
     cell.Clear();

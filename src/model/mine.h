@@ -20,6 +20,8 @@ struct MinInfo {
 
     /// Cells and rewards add up from tier to tier, until `Clear`.
     void MiInfo(const protobuf::MineInfo& info);
+    /// Adds each amount to the first reward of its item, or else appends the entry.
+    void AddRewards(const Entries& gained);
     void Clear();
 };
 BOOST_DESCRIBE_STRUCT(MinInfo, (), (mid, tier, before, after, cell, reward))

@@ -1,49 +1,59 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "features/chat/chat_channel.h"
 #include "model/friend.h"
 
 namespace lantern {
 
-namespace ChannelType {
-enum : int { CHAN_WORLD, CHAN_SERVER, CHAN_PRIVATE, CHAN_GUILD, CHAN_SQUAD, CHAN_SYSTEM, CHAN_LEAGUE, count };
-}
+class Atlas;
+class SpriteWidget;
 
-/// One line of chat.
-struct ChatInfo {
-    int pid = 0;
-    std::string name;
-    int icon = 0;
-    int frame = 0;
-    int type = 0;
-    int level = 0;
-    int bubble = 0;
-    std::string message;  ///< with its markup
-    int64_t sound = 0;
-    int64_t sendtime = 0;  ///< 0 for a line that shows no time
-};
-BOOST_DESCRIBE_STRUCT(ChatInfo, (), (pid, name, icon, frame, type, level, bubble, message, sound, sendtime))
-
-struct ChatChannel {
-    int type = 0;
-    bool autoPlay = false;
-    OrderedMap<int, HeldList<ChatInfo>> Privatechatdic;  ///< the conversations, by partner
-};
-BOOST_DESCRIBE_STRUCT(ChatChannel, (), (type, autoPlay, Privatechatdic))
-
-/// The session's chat.
-// TODO(chat): the lines of ChatChannel, and the rest of ChatManager: the mini chat, sending, atlases and markup
+/// The chat of one session: its channels, private conversations and the lines of the mini chat.
 struct ChatManager {
+    static constexpr int miniChatLines = 4;
+
     ChatManager();
 
     HeldList<ChatChannel> channels;  ///< by `ChannelType`
+    int nowChannel = 0;              ///< the one that the chat window shows
+    ChatLines minichatList;
     HeldMap<int, PrivatPlayerinfo> privateplayerdic;
     int nowprivatpid = 0;  ///< the partner on show; 0 for none
+    std::string atlasName = "BubbleEmojiAtlas";
+    std::shared_ptr<Atlas> bubbleAtlas;
 
-    /// Starts an empty conversation, in place of any earlier one.
-    void AddprivatePlayer(int pid);
+    /// Null for a number that is no channel's.
+    Held<ChatChannel> GetChannel(int idx) const { return channels.HasIndex(idx) ? channels[idx] : nullptr; }
+    Held<ChatChannel> PrivateChannel() const { return channels[ChannelType::CHAN_PRIVATE]; }
+    void Setnowchannle(int channlenum) { nowChannel = channlenum; }
+    void Addminichat(const Held<ChatInfo>& ci);
+
+    /// The server does not send a private line back, so that is kept here first.
+    void SendChat(int chan, const std::string& info, int target, const std::string& sound = {}) const;
+
+    /// Starts an empty conversation, in place of any that there was.
+    void AddprivatePlayer(int pid) const { PrivateChannel()->Privatechatdic.Set(pid, {}); }
+    /// The same, and lists the partner.
+    void AddPartner(const PrivatPlayerinfo& partner);
+    /// When that partner was on show, the first of the others is.
+    void RemoveprivatePlayer(int pid);
+    void SetnowPrivateid(int id) { nowprivatpid = id; }
+
+    /// Starts loading the atlases of the bubbles and the emoji.
+    void GetAtlas() const;
+    /// Gives the sprite a loaded atlas; "" is that of the bubbles.
+    void SetAtlas(SpriteWidget& sprite, const std::string& name) const;
 };
-BOOST_DESCRIBE_STRUCT(ChatManager, (), (channels, privateplayerdic, nowprivatpid))
+BOOST_DESCRIBE_STRUCT(ChatManager, (),
+                      (channels, nowChannel, minichatList, privateplayerdic, nowprivatpid, atlasName, GetChannel,
+                       Setnowchannle, Addminichat, AddprivatePlayer, RemoveprivatePlayer, SetnowPrivateid, GetAtlas))
+
+// Both start a task on the main behaviour.
+/// The atlas becomes the session's `bubbleAtlas` when it has loaded.
+void GetbubbleAtlas(const std::string& name);
+void GetEmojiAtlas();
 
 }  // namespace lantern

@@ -1,0 +1,54 @@
+#include "model/fairyland.h"
+#include "handlers/steps.h"
+#include "model/pvp.h"
+#include "net/messages/fairyland.pb.h"
+
+namespace lantern {
+namespace {
+
+using namespace protobuf;
+
+enum RewardKind { ofOpponent, ofStars };
+
+/// The index wraps at the width of the word.
+void MarkTaken(int& taken, int index) {
+    constexpr int lastBit = 31;
+    taken |= 1 << (index & lastBit);
+}
+
+void ReceivePBVisionalHomeResponse(NetMessage& message) {
+    const auto answer = message.To<PBVisionalHomeResponse>();
+    if (Refused(*answer)) return;
+    const auto session = Session();
+    ReportEvent(EventSlot::fairyland, answer->resetnum());
+    session->fairylandInfo->SetFairylandInfo(*answer);
+    if (!IsOpen("FairylandUI_HomeUI")) return;
+    *session->guwuCounts = {.guwucount = answer->addnum(), .playtypenum = static_cast<int>(FightType::FAIRYLAND)};
+    if (answer->reset() != 1) return SwitchTo(SpecialUIs::FAIRYLAND);
+    // TODO(fairyland): FairylandMap.InitialModel()
+    IfOpen("FairylandUI_HomeUI").Call("ReSetHomeUI");
+}
+
+void ReceivePBVisionalRewardResponse(NetMessage& message) {
+    const auto answer = message.To<PBVisionalRewardResponse>();
+    if (Refused(*answer)) return;
+    const auto fairyland = Session()->fairylandInfo;
+    if (answer->type() == ofOpponent) {
+        MarkTaken(fairyland->fight.At(answer->oppo())->reward, answer->index());
+        CloseIfOpen("FairylandUI_ShowRewardUI");
+    } else if (answer->type() == ofStars) {
+        MarkTaken(fairyland->starReward, answer->index());
+    }
+    IfOpen("FairylandUI_HomeUI").Call("ShowInfo");
+    IfOpen("FairylandUI_DetailUI").Call("ShowInfo");
+    CloseIfOpen("FairylandUI_ShowRewardUI");
+    ShowRewards(answer->rewards());
+}
+
+const HandlerTable handlers = {
+    HANDLER(PBVisionalHomeResponse, ReceivePBVisionalHomeResponse),
+    HANDLER(PBVisionalRewardResponse, ReceivePBVisionalRewardResponse),
+};
+
+}  // namespace
+}  // namespace lantern
