@@ -3,6 +3,7 @@
 import sys
 from concurrent.futures import ProcessPoolExecutor
 
+import blanks
 import effects
 import sounds
 from figures import cast
@@ -10,7 +11,7 @@ from package import Folder
 from pictures import atlases, backdrop, textures
 from scenery import places
 
-MAKERS = (places, atlases, cast, sounds, backdrop, textures, effects)
+MAKERS = (places, atlases, cast, sounds, backdrop, textures, effects, blanks)
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:

@@ -68,5 +68,28 @@ TEST(LayoutSource, NamesItsFaults) {
     for (const auto& faulty : cases) EXPECT_ERROR(FromSource(faulty.first), faulty.second);
 }
 
+TEST(LayoutSource, StartsNodesFromSharedParts) {
+    const Json parts = Json::Parse(R"({
+        "button": {"kind": "GUI_BUTTON", "UISPRITENAME": "red", "INDEX": 1, "children": [{"name": "glow"}]},
+        "gold": {"from": "button", "UISPRITENAME": "gold"},
+        "loop": {"from": "loop"},
+        "nest": {"children": [{"name": "inner", "from": "nest"}]}})",
+                                   "parts.json");
+    const auto read = [&](const std::string& part) {
+        const auto source =
+            R"({"children": [{"name": "ok", "INDEX": 2, "children": [{"name": "mark"}], "from": ")" + part + R"("}]})";
+        return ReadLayoutSource("W", Json::Parse(source, "W.json"), parts).root.childs.at(0);
+    };
+    const CtrlInfo button = read("gold");
+    EXPECT_EQ(button.Get(Keys::UISPRITENAME), "gold");
+    EXPECT_EQ(button.Get(Keys::INDEX), 2);
+    EXPECT_THAT(button.childs,
+                ElementsAre(testing::Field(&CtrlInfo::name, "glow"), testing::Field(&CtrlInfo::name, "mark")));
+    for (const char* unsound : {"missing", "loop", "nest"}) {
+        const auto source = fmt::format(R"({{"children": [{{"name": "a", "from": "{}"}}]}})", unsound);
+        EXPECT_THROW(ReadLayoutSource("W", Json::Parse(source, "W.json"), parts), Error) << unsound;
+    }
+}
+
 }  // namespace
 }  // namespace lantern::pack

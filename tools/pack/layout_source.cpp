@@ -11,10 +11,11 @@ namespace {
 /// How far a control lies above its parent, unless it says: room for the parts of any control.
 constexpr int depthStep = 5;
 constexpr Vec2 defaultSize{100, 100};
+constexpr int deepestNesting = 100;
 
 constexpr std::string_view headerFields[] = {"template", "background", "record", "preloads"};
-constexpr std::string_view nodeFields[] = {"name",  "kind",   "at",       "angle", "size", "depth",
-                                           "atlas", "script", "children", "SHOW",  "BIND", "CALL"};
+constexpr std::string_view nodeFields[] = {"name",   "kind",     "at",   "angle", "size", "depth", "atlas",
+                                           "script", "children", "SHOW", "BIND",  "CALL", "from"};
 
 template <class T>
 T As(const Json& json) {
@@ -28,8 +29,45 @@ Vec3 AsVector(const Json& json, Vec3 usual = {}) {
     return json.IsArray() && json.Items().size() == 2 ? Vec3(As<Vec2>(json), usual.z) : As<Vec3>(json);
 }
 
+/// A node laid over the part that it is made `from`, which may be made from another.
+class Node {
+public:
+    Node(const Json& own, const std::optional<Json>& parts) : layers_{own} {
+        while (const auto from = layers_.back().Find("from")) {
+            const auto part = parts ? parts->Find(from->Text()) : std::nullopt;
+            if (!part) from->Fail("there is no such part");
+            if (layers_.size() > parts->Members().size()) from->Fail("the part is made from itself");
+            layers_.push_back(*part);
+        }
+    }
+
+    const Json& Own() const { return layers_.front(); }
+    const std::vector<Json>& Layers() const { return layers_; }
+
+    std::optional<Json> Find(std::string_view field) const {
+        for (const Json& layer : layers_) {
+            if (auto value = layer.Find(field)) return value;
+        }
+        return std::nullopt;
+    }
+
+    /// Those of its part come first.
+    std::vector<Json> Children() const {
+        std::vector<Json> all;
+        for (const Json& layer : layers_) {
+            const auto children = layer.Find("children");
+            const auto added = children ? children->Items() : std::vector<Json>();
+            all.insert(all.begin(), added.begin(), added.end());
+        }
+        return all;
+    }
+
+private:
+    std::vector<Json> layers_;
+};
+
 template <class T>
-T FieldOr(const Json& object, std::string_view field, T fallback) {
+T FieldOr(const auto& object, std::string_view field, T fallback) {
     const auto json = object.Find(field);
     if (!json) return fallback;
     if constexpr (std::is_same_v<T, Vec3>) return AsVector(*json, fallback);
@@ -86,20 +124,23 @@ struct Place {
 
 class NodeReader {
 public:
-    NodeReader(const Json& defaults, Preloads preloads) : defaults_(defaults), preloads_(std::move(preloads)) {}
+    NodeReader(std::optional<Json> parts, Preloads preloads)
+        : parts_(std::move(parts)), preloads_(std::move(preloads)) {}
 
-    CtrlInfo ReadRoot(const std::string& window, const Json& json) {
+    CtrlInfo ReadRoot(const std::string& window, const Node& json) {
         return Read(json, {.name = window, .type = GUIType::GUI_FORM}, {}, headerFields);
     }
 
 private:
-    CtrlInfo Read(const Json& json, CtrlInfo node, const Place& parent, std::span<const std::string_view> otherFields) {
+    CtrlInfo Read(const Node& json, CtrlInfo node, const Place& parent, std::span<const std::string_view> otherFields) {
         const auto keys = defaults_.Find(EnumName(node.type));
-        if (!keys) json.Fail(fmt::format("there is no control of the kind {}", EnumName(node.type)));
-        for (const auto& [field, value] : json.Members()) {
-            if (keys->Find(field) || std::ranges::count(nodeFields, field) || std::ranges::count(otherFields, field))
-                continue;
-            value.Fail(fmt::format("a {} has no such key", EnumName(node.type)));
+        if (!keys) json.Own().Fail(fmt::format("there is no control of the kind {}", EnumName(node.type)));
+        for (const Json& layer : json.Layers()) {
+            for (const auto& [field, value] : layer.Members()) {
+                const bool known = keys->Find(field) || std::ranges::count(nodeFields, field) ||
+                                   std::ranges::count(otherFields, field);
+                if (!known) value.Fail(fmt::format("a {} has no such key", EnumName(node.type)));
+            }
         }
 
         Place place{.at = FieldOr(json, "at", Vec3{}),
@@ -110,12 +151,7 @@ private:
         place.rotation = parent.rotation * FromEuler(node.angle);
         node.size = FieldOr(json, "size", FieldOr(*keys, "size", defaultSize));
         if (const auto script = json.Find("script")) node.script = ReadScript(*script);
-        if (const auto children = json.Find("children")) {
-            for (const Json& child : children->Items()) {
-                const GUIType kind = FieldOr(child, "kind", GUIType::GUI_CONTROL);
-                node.childs.push_back(Read(child, {.name = child.At("name").Text(), .type = kind}, place, {}));
-            }
-        }
+        for (const Json& child : json.Children()) node.childs.push_back(ReadChild(Node(child, parts_), place));
 
         PutKeys(json, *keys, node, place);
         AddPreloads(node);
@@ -123,7 +159,15 @@ private:
         return node;
     }
 
-    static void PutKeys(const Json& json, const Json& keys, CtrlInfo& node, const Place& place) {
+    CtrlInfo ReadChild(const Node& json, const Place& parent) {
+        if (++nesting_ > deepestNesting) json.Own().Fail("the nodes nest too deeply: does a part hold itself?");
+        const GUIType kind = FieldOr(json, "kind", GUIType::GUI_CONTROL);
+        CtrlInfo child = Read(json, {.name = json.Own().At("name").Text(), .type = kind}, parent, {});
+        --nesting_;
+        return child;
+    }
+
+    static void PutKeys(const Node& json, const Json& keys, CtrlInfo& node, const Place& place) {
         if (json.Find("BIND") || json.Find("CALL")) {
             node.Put(Keys::BIND, FieldOr<std::string>(json, "BIND", "/"));
             node.Put(Keys::CALL, FieldOr<std::string>(json, "CALL", "OnClick"));
@@ -166,13 +210,16 @@ private:
         add(node.Find(Keys::PACKEDTEX) == true ? GUIResType::PACKTEX : GUIResType::IMAGE, Keys::IMAGE);
     }
 
-    Json defaults_;
+    Json defaults_ = LayoutDefaults();
+    std::optional<Json> parts_;
     Preloads preloads_;
+    int nesting_ = 0;
 };
 
 }  // namespace
 
-WindowLayout ReadLayoutSource(const std::string& window, const Json& source) {
+WindowLayout ReadLayoutSource(const std::string& window, const Json& json, const std::optional<Json>& parts) {
+    const Node source(json, parts);
     for (const char* fixed : {"name", "kind"}) {
         if (const auto given = source.Find(fixed)) given->Fail("the root is a form, and is named after its file");
     }
@@ -180,7 +227,7 @@ WindowLayout ReadLayoutSource(const std::string& window, const Json& source) {
                         .background = FieldOr(source, "background", false),
                         .recordType = FieldOr(source, "record", GUIRecordType::RECORD_NONE),
                         .preloads = FieldOr(source, "preloads", Preloads())};
-    layout.root = NodeReader(LayoutDefaults(), layout.preloads).ReadRoot(window, source);
+    layout.root = NodeReader(parts, layout.preloads).ReadRoot(window, source);
     layout.preloads = WithoutRepeats(layout.preloads);
     return layout;
 }

@@ -51,8 +51,16 @@ void ScrambleName(std::string& path, const fs::path& sourceFolder) {
     path = (keys ? NameScrambler(*keys) : NameScrambler()).StoredPath(path);
 }
 
-void PackLayout(PackFile& file, const fs::path& /*sourceFolder*/) {
-    file.bytes = WriteLayout(ReadLayoutSource(fs::path(file.path).stem(), Json::Parse(file.bytes, file.path)));
+constexpr const char* layoutParts = "GUI/parts.json";
+
+std::vector<PackFile> LeaveOut(const fs::path& /*sourceFolder*/) {
+    return {};
+}
+
+void PackLayout(PackFile& file, const fs::path& sourceFolder) {
+    const auto partsText = TryReadFile(sourceFolder / layoutParts);
+    const auto parts = partsText ? std::optional(Json::Parse(*partsText, layoutParts)) : std::nullopt;
+    file.bytes = WriteLayout(ReadLayoutSource(fs::path(file.path).stem(), Json::Parse(file.bytes, file.path), parts));
 }
 
 void NameLayout(std::string& path, const fs::path& /*sourceFolder*/) {
@@ -62,6 +70,7 @@ void NameLayout(std::string& path, const fs::path& /*sourceFolder*/) {
 
 constexpr Rule rules[] = {
     {.pattern = "GUI/DataTable/*.tsv", .compile = CompileTables},
+    {.pattern = layoutParts, .compile = LeaveOut},
     {.pattern = "*.json", .convert = CheckJson},
     {.pattern = "GUI/data/*.json", .convert = PackLayout, .rename = NameLayout},
     {.pattern = "*.gltf", .convert = CheckJson},
