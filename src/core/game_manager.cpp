@@ -43,6 +43,7 @@ void GameManager::CreateCameras() {
     mainCamera->cullingMask = ~MaskOf(Layer::GUI, Layer::UI3D, Layer::CGStory);
 
     guiCamera = CreateCamera("GUICamera");
+    guiCamera->Object().tag = "GuiCamera";
     guiCamera->Object().SetLayer(LayerIndex(Layer::GUI));
     guiCamera->cullingMask = MaskOf(Layer::GUI);
     guiCamera->clearMode = ClearMode::Depth;

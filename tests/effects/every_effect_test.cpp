@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "core/game_manager.h"
 #include "effect_stage.h"
 
 namespace lantern {
@@ -29,12 +30,25 @@ constexpr std::string_view effectClasses =
     "RandomChangeObjPosition RandomChangeObjPosition_add RandomChangeWorldObjPosition RandomChangeObjScale "
     "RandomChangeObjScaleAdd RandomChangeObjScaleXYZ RandomChangeObjPositionUpdate PosNoise PosNoiseUpdate "
     "randomChangeAngle randomChangeAngleLerp random_rota_size_bytimes rotatingX rotatingY rotatingZ WheelMove "
-    "WheelRota WheelRota1 WheelRota2 WheelScale";
+    "WheelRota WheelRota1 WheelRota2 WheelScale "
+    "WendrixAI MonkeyAI people broomMove BossMove BridgeMove BridgeMove1 GhostFly "
+    "LookAtCamCG lookatcam_FixedUpdate singleAxisLookat angleWorldZero angleWorldZero180 followObj freezeTimeRotate "
+    "positionUpdate positionUpdateAtMiddlePoint SetObjPos SetPosMatrix NoMirror ChangeScaleByPos RotateByParent "
+    "SetPlaneSize ListMove "
+    "PlayCamShake PlayCamShakeUI PlayShake3D PostBloom bloomData BloomCheck NoFog ShadowProjector GlobalTimeScale "
+    "SetMovieUICam CamSetActive "
+    "SetActive SetActiveGroup SetActive_random SetActive_randomGroup SetAppear2_meshrender CloseAndOpen SetAppear "
+    "SetComponentEnable SetActive_rand_oneInGroup RanOpenObjInList ChangeLayer DestroyTogether copyOBJ loadPrefab "
+    "copyMetaBySize SetMesh copyMetaList BreakGuid GetBipPos countObjs setValue teat "
+    "PlayAni FBX_AniClipSpeed AniPlay_GameSpeed randomAniSpeed playRandAniClip PlayModelAni PlayRandAni "
+    "random_time_playAni AniClipPlayingTestOpen charactar_AniPlay label_ANI PlayEffectSound PlaySkillAudio playSound "
+    "PlayCutInVol AnimationReversePlay playAniByAniPlus";
 
 using EveryEffect = EffectStage;
 
 TEST_F(EveryEffect, WithDefaultSettingsAtWorstLogsAnError) {
     const LogCapture log;
+    GameManager::Instance();
     const int objectsBefore = World::Instance().ObjectCount();
     for (const std::string& name : Split(effectClasses, ' ')) {
         for (const char* companion : {"AudioListener", mesh, skinned, line, trail}) {

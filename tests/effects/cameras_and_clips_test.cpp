@@ -1,0 +1,96 @@
+#include "effect_stage.h"
+#include "effects/bloom.h"
+#include "features/common/settings_stores.h"
+#include "platform/engine/animation/animation_player.h"
+
+namespace lantern {
+namespace {
+
+struct CamerasAndClips : EffectStage {
+    /// An object with the behaviour and a player of the looping clips "one" and "two".
+    static Ref<SceneObject> Playing(std::string_view behaviour, std::string_view fields) {
+        return Spawn(fmt::format(R"({{"components": [{{"class": "{}", {}}},
+                         {{"class": "AnimationPlayer", "clips": {{"one": "clip.json", "two": "clip.json"}}}}]}})",
+                                 behaviour, fields),
+                     {{"clip.json", R"({"wrap": "Loop", "length": 1})"}});
+    }
+    static void SetDevice(GlobalSetting::Position position, int value) {
+        CommonSettings::Instance().globalSetting->setting[position] = value;
+    }
+};
+
+TEST_F(CamerasAndClips, ShakesComeOnTheirSteps) {
+    const auto rig = SceneObject::Create("rig");
+    camera->Object().SetParent(rig);
+    const std::tuple<const char*, const char*, std::vector<int>> cases[] = {
+        {"PlayCamShake", R"("addAni": "clip.json", "Count": 3)", {1, 2, 3}},
+        {"PlayCamShake", R"("addAni": "clip.json", "DelayTime": 5, "Count": 2)", {6, 11}},
+        {"PlayCamShake", R"("addAni": "clip.json", "StartDelayTime": 2)", {4}},
+        {"charactar_AniPlay",
+         R"("Ani": ".", "PlayAni": [{"aniType": "AniEnmu_Ani", "time": 7, "ShakeAni": "clip.json", "ShakeTime": 2}])",
+         {3, 6}},
+    };
+    for (const auto& [name, fields, expected] : cases) {
+        Playing(name, fields);
+        std::vector<int> shaken;
+        for (int step = 1; step <= 20; ++step) {
+            StepFixed();
+            if (rig->Require<AnimationPlayer>()->IsPlaying("ani")) shaken.push_back(step);
+            rig->Require<AnimationPlayer>()->Stop();
+        }
+        EXPECT_EQ(shaken, expected) << fields;
+    }
+}
+
+TEST_F(CamerasAndClips, PlayersChooseTheirClipAndSpeed) {
+    const std::tuple<const char*, const char*, const char*, float> cases[] = {
+        {"PlayAni", R"("aniList": ["one"], "PlaySpeed": 2)", "one", 2},
+        {"PlayModelAni", R"("aniList": [{"AniName": "one", "PlayTime": 3}, {"AniName": "two", "PlaySpeed": 3}])", "two",
+         3},
+        {"random_time_playAni", R"("aniName": "two", "AniObj": ["."], "MinDelay": 3, "MaxDelay": 4)", "two", 1},
+    };
+    for (const auto& [name, fields, clip, speed] : cases) {
+        const auto player = Playing(name, fields)->Require<AnimationPlayer>();
+        StepFixed(2);
+        EXPECT_FALSE(player->IsPlaying("two")) << name;
+        StepFixed();
+        EXPECT_TRUE(player->IsPlaying(clip)) << name;
+        EXPECT_EQ(player->Speed(clip), speed) << name;
+    }
+}
+
+TEST_F(CamerasAndClips, BloomGlowsWhileTheDeviceAllowsIt) {
+    Add("quad", Paint(Color::white));
+    camera->Object().Add<PostBloom>();
+    Spawn(R"({"components": [{"class": "bloomData", "threshhold": 0.5, "intensity": 1}]})");
+    const auto glow = [&](int bloomSwitch) {
+        SetDevice(GlobalSetting::bloom, bloomSwitch);
+        StepFixed(2);
+        return Seen(DrawFrame(), {1.2, 0, 0}).g;
+    };
+    EXPECT_EQ(glow(0), 0);
+    EXPECT_GT(glow(1), 0.05);
+    EXPECT_EQ(glow(0), 0);
+}
+
+TEST_F(CamerasAndClips, TheProjectorCastsAShadowWhileTheDeviceAllowsIt) {
+    Add("quad", Paint(Color::white), {0, 0, 1})->Object().SetLocalScale(Vec3(8));
+    Add("quad", Paint(red), {2, 0, 0})->Object().SetLayer(12);
+    camera->cullingMask = 1;
+    Spawn(R"({"localPosition": [0, 0, -5], "components": [
+                {"class": "Projector", "orthographic": true, "material": "shadow.json"},
+                {"class": "ShadowProjector", "shadowCasterLayers": 4096, "replacementShader": "Lantern/ShadowCaster"}]})",
+          {{"shadow.json", R"({"shader": "Lantern/ShadowProjector"})"}});
+    const auto shade = [&](int shadowSwitch) {
+        SetDevice(GlobalSetting::shadows, shadowSwitch);
+        StepFixed(2);
+        const Image picture = DrawFrame();
+        return Seen(picture, {-2, 0, 0}).g - Seen(picture, {2, 0, 0}).g;
+    };
+    EXPECT_GT(shade(1), 0.2);
+    EXPECT_EQ(shade(0), 0);
+    EXPECT_GT(shade(1), 0.2);
+}
+
+}  // namespace
+}  // namespace lantern

@@ -1,0 +1,91 @@
+#include "effect_stage.h"
+
+namespace lantern {
+namespace {
+
+using ShowingAndPlacing = EffectStage;
+
+TEST_F(ShowingAndPlacing, ShowsOnTheStatedStep) {
+    // Whether the child "a" is shown after each of the first five steps.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"SetActive", R"("ShowObj": "a", "ShowDelay": 3)", "00111"},
+        {"SetActive", R"("ShowObj": "a")", "00000"},
+        {"SetActiveGroup", R"("ShowObj": ["a"], "ShowDelay": 1)", "11111"},
+        {"SetActive_random", R"("ShowObj": "a", "Sfrom": 3, "Sto": 4)", "00111"},
+        {"SetActive_randomGroup", R"("ShowObjs": ["a"], "Sfrom": 3, "Sto": 4)", "00011"},
+        {"CloseAndOpen", R"("closeObj": "a", "openObj": "b", "closeDelay": 2)", "11000"},
+        {"SetAppear", R"("ShowObjs": ["a"], "ShowDelay": 5, "ShowLength": 7)", "01100"},
+        {"SetAppear", R"("ShowObjs": ["a"], "ShowDelay": 1)", "10000"},
+    };
+    for (const auto& [name, fields, expected] : cases) {
+        const auto shown = With(name, fields)->Require("a");
+        std::string seen;
+        for (int step = 0; step < 5; ++step) {
+            StepFixed();
+            seen += shown->IsActive() ? '1' : '0';
+        }
+        EXPECT_EQ(seen, expected) << name << ' ' << fields;
+    }
+}
+
+TEST_F(ShowingAndPlacing, ALayerChangeIsUndoneWhenTheBehaviourGoes) {
+    const auto object = With("ChangeLayer", R"("wantLayer": "EFFECT")");
+    StepFixed(4);
+    EXPECT_EQ(object->Require("a")->Layer(), 0);
+    StepFixed();
+    EXPECT_EQ(object->Require("a")->Layer(), 13);
+    object->GetAll().back()->DestroyNow();
+    EXPECT_EQ(object->Require("a")->Layer(), 0);
+}
+
+TEST_F(ShowingAndPlacing, EachPlacerEndsWhereItShould) {
+    struct Case {
+        const char* name;
+        const char* fields;
+        Vec3 (SceneObject::*read)() const;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {"positionUpdateAtMiddlePoint", R"("startObj": "a", "endObj": "b")", &SceneObject::Position, {1.5, 0, 0}},
+        {"followObj", R"("targetObj": "b", "EnableLookat": false)", &SceneObject::Position, {0.5, 0, 0}},
+        {"LookAtCamCG", R"("target": "a")", &SceneObject::Euler, {0, 90, 0}},
+        {"angleWorldZero180", "", &SceneObject::Euler, {0, 180, 0}},
+        {"ChangeScaleByPos", R"("baseObj": "b", "mMoveType": "Move_Z", "changePer": 4)", &SceneObject::LocalScale,
+         Vec3(1.5)},
+        {"ChangeScaleByPos", R"("baseObj": "b", "changePer": 4)", &SceneObject::LocalScale, Vec3(1)},
+        {"freezeTimeRotate", R"("speed": [0, 7, 0])", &SceneObject::Euler, {0, 7, 0}},
+    };
+    Time::SetScale(0);
+    for (const Case& placer : cases) {
+        const auto object = With(placer.name, placer.fields);
+        StepFrames();
+        EXPECT_THAT(((*object).*placer.read)(), IsNear(placer.expected)) << placer.name;
+    }
+}
+
+TEST_F(ShowingAndPlacing, AMatrixFillsItsRows) {
+    const auto object = With("SetPosMatrix", R"("row": 3, "offset": [2, 5], "setPos": true)");
+    for (int i = 0; i < 3; ++i) SceneObject::Create("more", object);
+    StepFrames();
+    EXPECT_EQ(object->Child(2)->LocalPosition(), Vec3(4, 0, 0));
+    EXPECT_EQ(object->Child(4)->LocalPosition(), Vec3(2, 0, 5));
+}
+
+TEST_F(ShowingAndPlacing, CrowdsAndBridgesStayWithinTheirBounds) {
+    const auto bridge = With("BridgeMove1", R"("ChildObjs": ["a"], "MaxDis": 0.5)");
+    std::vector<Ref<SceneObject>> crowd;
+    for (int i = 0; i < 6; ++i) crowd.push_back(With("people"));
+    StepFrames();
+    EXPECT_FLOAT_EQ(bridge->Require("a")->LocalPosition().x, 0.04F);
+    for (int frame = 0; frame < 300; ++frame) {
+        StepFrames();
+        for (const auto& figure : crowd) {
+            ASSERT_LT(std::abs(figure->LocalPosition().y), 210);
+            ASSERT_GT(std::abs(figure->LocalEuler().x - 180), 110);
+        }
+    }
+    for (const auto& figure : crowd) EXPECT_NE(figure->LocalToWorld(), Mat4(1));
+}
+
+}  // namespace
+}  // namespace lantern
