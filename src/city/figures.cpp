@@ -32,6 +32,7 @@ void PlatedFigure::PlacePlate(const Ref<CityControl>& control) {
     const Camera& flat = *control->CityUICamera;
     const Vec3 seen = control->bindCamera->WorldToViewport(roleAni->Object().Position() + axisUp * headHeight);
     const Vec2 place = flat.ViewportToWorld({seen.x, seen.y, 0});
+    titleObj->SetRotation(flat.Object().Rotation());  // its parent may face anywhere
     if (seen.z <= 0) return titleObj->SetPosition({place, flat.farClip + 1});
 
     const float scale = std::min(fullSizeDepth / seen.z, 1.0F);
@@ -39,7 +40,6 @@ void PlatedFigure::PlacePlate(const Ref<CityControl>& control) {
     titleObj->SetLocalScale(modelScale);
     titleObj->SetActive(scale >= smallestPlate);
     titleObj->SetPosition({place, nearestPlateZ / scale});
-    titleObj->SetRotation(flat.Object().Rotation());  // its parent may face anywhere
 }
 
 void PlatedFigure::ScaleSpeed(const std::string& clip, float factor) {

@@ -1,6 +1,7 @@
 // How the player looks to others, and how they look in the city.
 
 #include "base/sort.h"
+#include "city/city.h"
 #include "core/game_manager.h"
 #include "handlers/steps.h"
 #include "model/scene_player.h"
@@ -26,7 +27,7 @@ void ReceivePBEditIconResponse(NetMessage& message) {
         IfOpen("RoleinfoUI").Call("ReceivePBEditIconResponse", answer->hid());
     } else if (answer->type() == followerPet) {
         player->ride = answer->hid();
-        // TODO(city): GameManager.ChangeRide()
+        City::Instance().ChangeRide();
         IfOpen("PetinfoUI").Call("ReceiveRide", answer->hid());
     }
     IfOpen("ChangeHomeUI").Call("ProtoReceive", answer);
@@ -59,7 +60,7 @@ void ReceivePBMainCityResponse(NetMessage& message) {
     session->ScenePlayeractives.Items() = RecordsFrom<ScenePlayerInfo>(answer->actives()).Items();
     session->ScenePlayershows.Items() = RecordsFrom<ScenePlayerInfo>(answer->shows()).Items();
     SortBy(session->ScenePlayershows, [](const auto& shown) { return shown->pid; });
-    // TODO(city): CreatPlayer() and CreatShowPlayer() of the mode's city controller, if there is one
+    City::Instance().ShowOtherPlayers();
 }
 
 const HandlerTable handlers = {

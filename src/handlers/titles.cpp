@@ -1,6 +1,7 @@
 // Titles and achievements.
 
 #include "base/search.h"
+#include "city/city.h"
 #include "data/red_points.h"
 #include "data/reward_red_rules.h"
 #include "handlers/steps.h"
@@ -77,7 +78,7 @@ void ReceivePBTitleEquipResponse(NetMessage& message) {
     const auto player = Session()->player;
     IfOpen("chenghaoUI").Call("EquipTittle", answer->tid());
     player->attrs[PlayerAttrEnum::TITLE] = answer->tid();
-    // TODO(city): SetPlayerTitle(player->name, tid) on the Player of the mode's city controller, if there is one
+    City::Instance().ShowOwnTitle();
 }
 
 void ReceivePBAchieveHomeResponse(NetMessage& message) {

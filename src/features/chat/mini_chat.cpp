@@ -1,6 +1,7 @@
 #include "features/chat/mini_chat.h"
 
 #include "base/text.h"
+#include "city/city.h"
 #include "data/session.h"
 #include "data/texts.h"
 #include "features/chat/chat_manager.h"
@@ -45,7 +46,7 @@ void MiniChatMgr::RefreshInfo() {
 }
 
 void MiniChatMgr::OnClick() {
-    // TODO(city): GameManager.HideHandler(false), when "MainBtnUI" is open
+    if (IsOpen("MainBtnUI")) City::Instance().HideHandler(false);
     Open("ChatUI");
     if (const WindowPtr window = GUIManager::Instance().FindWindow("MiniChatUI")) window->Hide();
 }
