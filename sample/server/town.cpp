@@ -10,17 +10,37 @@ namespace {
 
 using namespace protobuf;
 
+struct Resident {
+    const char* name;
+    int model;
+    int pet = 0;
+    int title = 0;
+    bool onShow = false;
+};
+
+constexpr int rabbit = 60001;
+constexpr int lamplighter = 70001;
 /// Their player ids count from 1.
-constexpr const char* residents[] = {"听雨", "南风知意", "小满", "灯下客", "青禾", "一叶舟"};
-constexpr int residentsFollowers[] = {20101, -1, 20105, -1, -1, 20107};
+constexpr Resident residents[] = {
+    {"听雨", 20101},
+    {"南风知意", 20002, rabbit},
+    {"小满", 20105},
+    {"灯下客", 20103, 0, lamplighter},
+    {"青禾", 20104},
+    {"一叶舟", 20107},
+    {"月满西楼", 20106, 0, lamplighter, true},
+    {"长明", 20001, 0, lamplighter, true},
+};
 
 void ListResidents(Peer&, const PBMainCityRequest&, PBMainCityResponse& response) {
-    for (size_t i = 0; i < std::size(residents); ++i) {
-        PBScenePlayer& resident = *response.add_actives();
-        resident.set_pid(response.actives_size());
-        resident.set_name(residents[i]);
-        resident.set_role(1 + i % 2);
-        resident.set_follow(residentsFollowers[i]);
+    int pid = 0;
+    for (const Resident& resident : residents) {
+        PBScenePlayer& player = *(resident.onShow ? response.add_shows() : response.add_actives());
+        player.set_pid(++pid);
+        player.set_name(resident.name);
+        player.set_role(resident.model);
+        player.set_ride(resident.pet);
+        player.set_title(resident.title);
     }
 }
 

@@ -1,0 +1,98 @@
+// Both towns with the sample's own templates, through real pointer events and the real renderer.
+
+#include "assets/load_manager.h"
+#include "city/city.h"
+#include "city/controllers.h"
+#include "core/game_manager.h"
+#include "core/states/home_state.h"
+#include "data/session.h"
+#include "model/player_info.h"
+#include "model/scene_player.h"
+#include "model/team.h"
+#include "net/messages/team.pb.h"
+#include "platform/engine/render/screen.h"
+#include "platform/engine/scene/random.h"
+#include "sample/packed_sample.h"
+#include "support/engine/hands.h"
+#include "support/engine/pixels.h"
+#include "support/game/messages.h"
+#include "support/net/loopback_peer.h"
+#include "ui/gui_manager.h"
+
+namespace lantern {
+namespace {
+
+constexpr int pet = 60001;
+constexpr int title = 70001;
+
+class SampleTown : public PackedSample {
+protected:
+    SampleTown() {
+        Random::Seed(1);
+        Database::OnEnterGame();
+        *Session()->player = {.pid = 100, .name = "提灯客", .level = 5, .attrs = List<int>::Filled(16), .ride = pet};
+        Session()->player->attrs[PlayerAttrEnum::TITLE] = title;
+        Session()->teamListInfo[0]->SetTeamInfo(*FromText<protobuf::PBTeamInfo>("list {hid: 20001}"));
+        GUIManager::Instance();
+    }
+
+    void Enter() {
+        HomeState home;
+        LoadManagerEx batch;
+        home.QueueAssets(batch);
+        batch.Loading();
+        while (!batch.IsComplete() && batch.Failure().empty()) StepFrames();
+        home.Enter(GameStatus::CHANGE);
+        server.ConnectClient();
+        City::Instance().CreateCityObj();
+        control = City::Instance().Controller();
+        StepSeconds(0.5F);
+    }
+    Vec2 Stick() const { return control->CityUICamera->WorldToScreen(control->joystick->Object().Position()); }
+    /// Holds the stick at full tilt.
+    void Walk(Vec2 direction, float seconds) const {
+        const Vec2 stick = Stick();
+        Hands::Pull(stick, stick + direction * 80.0F, 1);
+        StepSeconds(seconds);
+        Hands::Mouse(PointerPhase::Up, stick);
+    }
+    Vec3 Place() const { return control->playerObj->Position(); }
+    void ExpectTheJoystickOnScreen() const {
+        const Vec2 stick = Stick();
+        const Color knob = DrawFrame().At(Truncate<int>(stick.x), Screen::Height() - Truncate<int>(stick.y));
+        EXPECT_GT(knob.r - knob.b, 0.3) << "the golden star on its knob";
+    }
+
+    LoopbackPeer server;
+    Ref<CityControl> control;
+};
+
+TEST_F(SampleTown, EveryCharacterCanBeReachedAndNoPlateStraysIntoView) {
+    Enter();
+    Session()->ScenePlayeractives.Add(Hold(ScenePlayerInfo{.pid = 1, .name = "听雨", .role = 20101, .ride = pet}));
+    Session()->ScenePlayershows.Add(Hold(ScenePlayerInfo{.name = "青禾$1", .role = 20002, .title = title}));
+    City::Instance().ShowOtherPlayers();
+    StepSeconds(0.5F);
+    const auto behindCamera = City::Instance().npcObjList.Last()->Require<CityNpc>()->title;
+    for (const Vec3 corner : behindCamera->titleName->WorldCorners()) {
+        EXPECT_GT(control->CityUICamera->WorldToViewport(corner).z, control->CityUICamera->farClip);
+    }
+    for (int point = control->taskPos.Count(); point >= 1; --point) {
+        EXPECT_FALSE(control->CheckTaskPos(point, {})) << point;
+        StepSeconds(10);
+        EXPECT_TRUE(control->CheckTaskPos(point, {})) << point;
+    }
+    ExpectTheJoystickOnScreen();
+}
+
+TEST_F(SampleTown, TheTerraceEndsAtItsRailing) {
+    SetChangeGame(true);
+    Enter();
+    Walk({0, -1}, 3);
+    EXPECT_NEAR(Place().x, 21.5, 0.5);
+    EXPECT_NEAR(Place().y, 6, 0.15);
+    ExpectTheJoystickOnScreen();
+}
+
+}  // namespace
+}  // namespace lantern
