@@ -51,14 +51,10 @@ std::vector<std::string> Besides(const std::set<std::string>& names, const std::
 }
 
 std::string ShownRequest(const Envelope& request) {
-    for (const auto* type : MessageTypes()) {
-        const auto* cmd = type->FindFieldByName("cmd");
-        if (!cmd || !cmd->enum_type() || cmd->default_value_enum()->number() != request.cmd) continue;
-        const auto message = NewMessage(type->full_name());
-        DecodeInto(*message, request.body);
-        return fmt::format("{} {{{}}}", type->name(), message->ShortDebugString());
-    }
-    return std::to_string(request.cmd);
+    const auto* type = MessageTypeOf(request.cmd);
+    const auto message = NewMessage(type->full_name());
+    DecodeInto(*message, request.body);
+    return fmt::format("{} {{{}}}", type->name(), message->ShortDebugString());
 }
 
 std::string StateEffect() {

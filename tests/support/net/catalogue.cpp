@@ -21,4 +21,13 @@ std::vector<const google::protobuf::Descriptor*> MessageTypes() {
     return types;
 }
 
+const google::protobuf::Descriptor* MessageTypeOf(int cmd) {
+    static const auto types = MessageTypes();
+    for (const auto* type : types) {
+        const auto* field = type->FindFieldByName("cmd");
+        if (field && field->enum_type() && field->default_value_enum()->number() == cmd) return type;
+    }
+    throw Error("no message has the command id {}", cmd);
+}
+
 }  // namespace lantern

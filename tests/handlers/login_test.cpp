@@ -1,0 +1,122 @@
+#include "config/rows/play.h"
+#include "core/game_manager.h"
+#include "features/chat/chat_manager.h"
+#include "net/messages/login.pb.h"
+#include "net/send/message_send.h"
+#include "net/tcp_connect.h"
+#include "support/game/handler_test.h"
+
+namespace lantern {
+namespace {
+
+/// Every feature is open, but for the god fight.
+void OpenFeatures() {
+    PutRows<ConfigSystemOpen>({{.id = 15}, {.id = 16}, {.id = 18}, {.id = 20}});
+    PutRows<ConfigPlay>({{.id = 17, .level = 99}, {.id = 27, .level = 30}});
+}
+
+const AnswerText account = {"PBLoginResponse", "session: 'h' port: 7 last: 2 token: 't' areas {area: 1} areas {area: 2}"};
+const AnswerText created = {"PBCreateResponse", "pid: 8 session: 3 ssid: 4 area: 2"};
+
+const HandlerCase cases[] = {
+    {.what = "a wrong password", .answer = {"PBPreLoginResponse", "result: 'wrong'"}, .effects = {"box wrong"}},
+    {.what = "the account is kept, and the connection closed",
+     .open = {"RegistUI", "LoginBtnUI"},
+     .answer = account,
+     .effects = {"RegistUI.ReceivePreRegistResponse()", "disconnect"},
+     .then = {{"{game.session, game.port, game.select, game.token, game.areaInfo.Count}", R"({"h", 7, 2, "t", 2})"}}},
+    {.what = "an account without a character",
+     .open = {"EnterGameUI"},
+     .answer = {"PBSessionResponse", "game: 5"},
+     .effects = {"close EnterGameUI", "open CreatePlayerUI"}},
+    {.what = "an account with one", .answer = {"PBSessionResponse", "pid: 8"}, .effects = {"send PBPlayerRequest {}"}},
+    {.what = "a known session error logs out",
+     .answer = {"PBSessionResponse", "result: 'x' err: -4"},
+     .effects = {"note 304", "disconnect", "state LOGIN"},
+     .then = {{"Database.game", "nil"}}},
+    {.what = "so does any other", .answer = {"PBSessionResponse", "result: 'x' err: -5"}, .effects = {"disconnect", "state LOGIN"}},
+    {.what = "a new character",
+     .open = {"CreatePlayerUI"},
+     .answer = created,
+     .effects = {"close CreatePlayerUI", "send PBPlayerRequest {pid: 8 session: 3 ssid: 4}"}},
+    {.what = "no such player", .answer = {"PBPlayerResponse", "error: 1"}, .effects = {"note 13"}},
+    {.what = "elite dungeons lead nowhere", .answer = {"PBDungeonsResponse", "type: 27"}},
+    {.what = "the normal ones lead to the second batch and the city",
+     .prepare = OpenFeatures,
+     .given = "game.player.guiId = 3",
+     .answer = {"PBDungeonsResponse", "type: 1"},
+     .effects = {"send PBGuildHomeRequest {}", "send PBConstellationHomeRequest {}", "send PBFriendListRequest {}",
+                 "send PBDailyHomeRequest {}", "send PBTitleHomeRequest {}", "send PBActivityHomeRequest {}",
+                 "send PBWorshipInfoRequest {}", "send PBGuildTaskHomeRequest {}", "send PBGuildPkHomeRequest {}",
+                 "send PBMineHomeRequest {}", "state HOME"}},
+    {.what = "a new day without its script function", .prepare = OpenFeatures, .answer = {"PBRefreshNotice"}},
+    {.what = "a new day below the elite dungeons' level",
+     .prepare = OpenFeatures,
+     .given = "game.player.level = 29 function onRefreshNotice(kind) told = kind end",
+     .answer = {"PBRefreshNotice"},
+     .effects = {"send PBDungeonsRequest {type: 1}"},
+     .then = {{"told", R"("protobuf.PBRefreshNotice")"}}},
+    {.what = "a re-login",
+     .open = {"WaitingUI"},
+     .answer = {"PBReLoginResponse", "token: 'new'"},
+     .effects = {"close WaitingUI"},
+     .then = {{"game.token", R"("new")"}}},
+    {.what = "a system message of another type", .answer = {"PBSystemMessageResponse", "type: 1 result: 'x'"}},
+};
+INSTANTIATE_TEST_SUITE_P(Login, HandlerCases, testing::ValuesIn(cases));
+
+using LoginChain = HandlerTest;
+
+TEST_F(LoginChain, AVisitorLogsInWithTheServersAccountOnNewConnections) {
+    LoopbackPeer loginServer;
+    TcpConnect::Instance().settings = {.loginHost = loginServer.Address(), .loginPort = loginServer.Port()};
+    windows.OpenRecorder("LoginBtnUI");
+    MessageSend::Instance().SendPreRegistRequest("typed", "typed", 1);
+    loginServer.Accept();
+
+    loginServer.Deliver(*FromText<protobuf::PBPreRegistResponse>("type: 1 account: 'v1' password: 'given'"));
+    loginServer.Accept();
+    EXPECT_EQ(loginServer.Expect<protobuf::PBPreLoginRequest>()->password(), "given");
+    ExpectValues({{"Recorded['LoginBtnUI.SaveVisitorInfo'][1].account", R"("v1")"}});
+
+    loginServer.Deliver(*FromText<protobuf::PBPreLoginResponse>("check: 'ticket'"));
+    loginServer.Accept();
+    const auto login = loginServer.Expect<protobuf::PBLoginRequest>();
+    EXPECT_EQ(login->account(), "v1");
+    EXPECT_EQ(login->check(), "ticket");
+}
+
+TEST_F(LoginChain, ThePlayerAnswerSendsTheFirstBatch) {
+    OpenFeatures();
+    session->chatManager->atlasName = "CommonAtlas";
+    ExpectEffects({"PBPlayerResponse", "player {pid: 8 level: 30 attrs: [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]} ssid: 4"},
+                  {"send PBPingRequest {}", "send PBTaskListRequest {type: 1}", "send PBTeamListRequest {tid: -1}",
+                   "send PBHeroListRequest {}", "send PBBagRequest {type: -1}", "send PBPetListRequest {}",
+                   "send PBBoxHomeRequest {type: -1}", "send PBAddPointRequest {addtype: 1}",
+                   "send PBAddPointRequest {type: 1 addtype: 1}", "send PBVIPHomeRequest {}", "send PBMailListRequest {}",
+                   "send PBDungeonsRequest {type: 1}", "send PBDungeonsRequest {type: 27}"});
+    EXPECT_EQ(session->player->pid, 8);
+    EXPECT_TRUE(session->chatManager->bubbleAtlas);
+}
+
+TEST_F(LoginChain, ACharacterHasItsOpeningBattleOnce) {
+    OpenFeatures();
+    Dispatch(created);
+    Dispatch({"PBDungeonsResponse", "type: 1"});
+    EXPECT_EQ(session->CurrentFightTypeEnum, FightType::CREATEPLAYER);
+
+    session->CurrentFightTypeEnum = FightType::NORMAL;
+    Dispatch({"PBDungeonsResponse", "type: 1"});
+    EXPECT_EQ(session->CurrentFightTypeEnum, FightType::NORMAL);
+    EXPECT_EQ(GameManager::Instance().NextStatus(), GameStatus::HOME);
+    EXPECT_EQ(session->newRole, 1);
+}
+
+TEST_F(LoginChain, ARefusedReLoginLeadsBackToTheLogin) {
+    ExpectEffects({"PBReLoginResponse", "result: 'stale'"}, {"box 307"});
+    windows.PressMessageBox("confirmbtn");
+    EXPECT_FALSE(Database::HasSession());
+}
+
+}  // namespace
+}  // namespace lantern
