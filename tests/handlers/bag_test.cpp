@@ -3,29 +3,39 @@
 namespace lantern {
 namespace {
 
+void CloseGems() {
+    PutRow(ConfigSystemOpen{.id = 12, .open = 99});
+}
+
 const AnswerText spareRuneRemoved = {"PBRemoveBag", "runes: 22"};
 
 const HandlerCase cases[] = {
     {.what = "the full bag adds to what is there",
+     .prepare = CloseGems,
      .answer = {"PBBagResponse", "items {bid: 10002 num: 1} runes {uid: 23} capacity: [200, 80, 150, 60]"},
-     .then = {{"{game.bagInfo.propmax, game.bagInfo.jewelmax, game.bagInfo.equipmax, game.bagInfo.runemax}", "{200, 80, 150, 60}"},
+     .then = {{"{game.bagInfo.propmax, game.bagInfo.jewelmax, game.bagInfo.equipmax, game.bagInfo.runemax}",
+               "{200, 80, 150, 60}"},
               {"{game.bagInfo.allPropInfo.Count, game.bagInfo.allRuneinfoodic.Count}", "{2, 3}"}}},
     {.what = "without a capacity of their own, runes have that of jewels",
+     .prepare = CloseGems,
      .answer = {"PBBagResponse", "capacity: [200, 80, 150]"},
      .then = {{"game.bagInfo.runemax", "80"}}},
     {.what = "several entries redraw the page",
-.open = {"PackUI"},
-.answer = {"PBRefreshBag", "equips {uid: 2} equips {uid: 3}"},
-.effects = {"PackUI.RefreshEquip(-1)"}},
+     .open = {"PackUI"},
+     .answer = {"PBRefreshBag", "equips {uid: 2} equips {uid: 3}"},
+     .effects = {"PackUI.RefreshEquip(-1)"}},
     {.what = "single entries are named",
      .open = {"PackUI", "GemUI", "JewelInformationUI"},
      .answer = {"PBRefreshBag", "equips {uid: 3} jewels {uid: 13} jewels {uid: 14} runes {uid: 23}"},
-     .effects = {"PackUI.RefreshEquip(3)", "JewelInformationUI.RefreshInfo()", "JewelInformationUI.RefreshInfo()", "PackUI.RefreshRune(23)"}},
+     .effects = {"PackUI.RefreshEquip(3)", "JewelInformationUI.RefreshInfo()", "JewelInformationUI.RefreshInfo()",
+                 "PackUI.RefreshRune(23)"}},
     {.what = "scripts see that a hero's chips are gone",
      .given = "assert(game.bagInfo.heroInfoDic[20103].lt.heroChipCount == 10)",
      .answer = {"PBRemoveBag", "items: [21103, 10001, 21999] equips: 2 jewels: 12 gems: 50001"},
      .then = {{"game.bagInfo.heroInfoDic[20103].lt.heroChipCount", "0"},
-              {"{game.bagInfo.allPropInfo.Count, game.bagInfo.allEquipInfo.Count, game.bagInfo.allJewelinfodic.Count, game.bagInfo.allGemInfo.Count}", "{0, 1, 1, 0}"}}},
+              {"{game.bagInfo.allPropInfo.Count, game.bagInfo.allEquipInfo.Count, game.bagInfo.allJewelinfodic.Count, "
+               "game.bagInfo.allGemInfo.Count}",
+               "{0, 1, 1, 0}"}}},
     {.what = "runes that no script hears of are removed",
      .open = {"RuneDecomposeUI"},
      .answer = spareRuneRemoved,
@@ -44,8 +54,11 @@ const HandlerCase cases[] = {
      .then = {{"{game.bagInfo.allRuneinfoodic.Count, game.bagInfo.allRuneinfoodic[22].uid}", "{1, 22}"}}},
     {.what = "what an item gave is summed, up to the key 3",
      .open = {"PackUI", "Pack_SelectFriendUI", "TowerUI"},
-     .answer = {"PBItemUseResponse", "iid: 10001 receive {key: 1 value: 50} receive {key: 10001 value: 1} receive {key: 1 value: 20} receive {key: 3} receive {key: 1002 value: 2}"},
-     .effects = {"PackUI.RefreshPropPanel(10001)", "TowerUI.RefreshCoin(false)", "close Pack_SelectFriendUI", "note 12", "note 14007", "reward Unknown ID:501×70", "reward herb×1"}},
+     .answer = {"PBItemUseResponse",
+                "iid: 10001 receive {key: 1 value: 50} receive {key: 10001 value: 1} receive {key: 1 value: 20} "
+                "receive {key: 3} receive {key: 1002 value: 2}"},
+     .effects = {"PackUI.RefreshPropPanel(10001)", "TowerUI.RefreshCoin(false)", "close Pack_SelectFriendUI", "note 12",
+                 "note 14007", "reward Unknown ID:501×70", "reward herb×1"}},
     {.what = "selling jewels refreshes no page",
      .open = {"PackUI", "PackUI_ItemSellUI"},
      .answer = {"PBSellResponse", "type: 1 money {key: 1002 value: 5}"},

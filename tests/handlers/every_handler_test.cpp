@@ -33,10 +33,13 @@ void Fill(Message& message, int number, int depth = 4) {
         for (int entry = 0; entry < (field->is_repeated() ? 2 : 1); ++entry) {
             if (!field->message_type()) {
                 const bool isText = field->cpp_type() == FieldDescriptor::CPPTYPE_STRING;
-const std::string text = isText ? "'text'" : std::to_string(field->cpp_type() == FieldDescriptor::CPPTYPE_BOOL ? 1 : number);
+                const std::string text =
+                    isText ? "'text'" : std::to_string(field->cpp_type() == FieldDescriptor::CPPTYPE_BOOL ? 1 : number);
                 google::protobuf::TextFormat::ParseFieldValueFromString(text, field, &message);
             } else if (depth > 0) {
-                Fill(field->is_repeated() ? *fields.AddMessage(&message, field) : *fields.MutableMessage(&message, field), number, depth - 1);
+                Fill(field->is_repeated() ? *fields.AddMessage(&message, field)
+                                          : *fields.MutableMessage(&message, field),
+                     number, depth - 1);
             }
         }
     }
@@ -47,7 +50,8 @@ std::vector<std::string> BodiesOf(int cmd) {
     std::vector<std::string> bodies = {"", "\x12\xFF\xFF garbage"};
     const std::string type = MessageTypeOf(cmd)->full_name();
     const auto refusal = NewMessage(type);
-    if (const auto* result = refusal->GetDescriptor()->FindFieldByName("result"); result && !result->is_repeated() && result->cpp_type() == FieldDescriptor::CPPTYPE_STRING) {
+    if (const auto* result = refusal->GetDescriptor()->FindFieldByName("result");
+        result && !result->is_repeated() && result->cpp_type() == FieldDescriptor::CPPTYPE_STRING) {
         refusal->GetReflection()->SetString(refusal.get(), result, "no");
         bodies.push_back(Encode(*refusal));
     }
@@ -61,7 +65,8 @@ std::vector<std::string> BodiesOf(int cmd) {
 
 /// The quoted names in the handlers' sources that look like those of windows.
 std::set<std::string> WindowsOfHandlers() {
-    const std::regex quoted(R"re((?:IfOpen|Unchecked|IsOpen|OpenWith|OpenThen|Open)\("(\w+)"|"(\w+UI)")re", std::regex::optimize);
+    const std::regex quoted(R"re((?:IfOpen|Unchecked|IsOpen|OpenWith|OpenThen|Open)\("(\w+)"|"(\w+UI)")re",
+                            std::regex::optimize);
     std::set<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(SourcePath("src/handlers"))) {
         const std::string source = ReadFile(file.path());
@@ -74,7 +79,9 @@ std::set<std::string> WindowsOfHandlers() {
 
 class EveryHandler : public HandlerTest {
 protected:
-    EveryHandler() { TcpConnect::Instance().settings = {.loginHost = loginServer_.Address(), .loginPort = loginServer_.Port()}; }
+    EveryHandler() {
+        TcpConnect::Instance().settings = {.loginHost = loginServer_.Address(), .loginPort = loginServer_.Port()};
+    }
 
     void OpenAllWindows() {
         names_ = WindowsOfHandlers();
@@ -134,7 +141,8 @@ TEST_F(EveryHandler, SurvivesAScriptThatEndsTheSession) {
 TEST_F(EveryHandler, SurvivesAScriptThatReturnsToTheLogin) {
     windows.OpenRecorder("MainBtnUI");
     lua.Run("NoteCall = function() GameManager.Instance:backToLogin() end");
-    Dispatch({"PBRefreshPlayer", "money {key: 1} money {key: 2} attrs {key: 1}"});
+    const AnswerText push = {"PBRefreshPlayer", "money {key: 1} money {key: 2} attrs {key: 1}"};
+    EXPECT_ERROR(Dispatch(push), "no session");
     EXPECT_EQ(GameManager::Instance().NextStatus(), GameStatus::LOGIN);
     EXPECT_FALSE(Database::HasSession());
 }

@@ -32,7 +32,8 @@ const HandlerCase cases[] = {
      .after = {{"PBTaskListResponse", "type: 1 tasks {tid: 1005}"}},
      .answer = dungeonEnded,
      .effects = resultShown,
-     .then = {{"{game.CurrentFightHaveOpenBoxAnim, game.HomeStateFlag, game.player.CurDungeonID}", R"({true, "DungeonUI", 103})"}}},
+     .then = {{"{game.CurrentFightHaveOpenBoxAnim, game.HomeStateFlag, game.player.CurDungeonID}",
+               R"({true, "DungeonUI", 103})"}}},
     {.what = "a slow win does not",
      .prepare = PutBoxAndTask,
      .given = "game.fightInfo.turnCount = 6 game.HomeStateFlag = 'PackUI'",
@@ -40,8 +41,11 @@ const HandlerCase cases[] = {
      .effects = resultShown,
      .then = {{"{game.CurrentFightHaveOpenBoxAnim, game.HomeStateFlag}", R"({false, ""})"}}},
     {.what = "nor does a second flawless one",
-     .prepare = PutBoxAndTask,
-     .given = "game:SaveFightInfo()",
+     .prepare =
+         [] {
+             PutBoxAndTask();
+             Session()->SaveFightInfo();
+         },
      .answer = dungeonEnded,
      .effects = resultShown,
      .then = {{"game.CurrentFightHaveOpenBoxAnim", "false"}}},
@@ -69,16 +73,22 @@ const HandlerCase cases[] = {
      .state = GameStatus::BATTLE,
      .answer = {"PBEndFightResponse", "type: 6 rewards {key: 1001 value: 5} rewards {key: 1002 value: 1}"},
      .effects = {"state HOME"},
-     .then = {{"{game.min.reward[0].value, game.min.reward[1].key, game.vanityInfo.showAward[0].value}", "{7, 1002, 5}"}}},
+     .then = {{"{game.min.reward[0].value, game.min.reward[1].key, game.vanityInfo.showAward[0].value}",
+               "{7, 1002, 5}"}}},
     {.what = "an arena match is replayed",
      .answer = {"PBPVPFightResponse", "type: 4 win: 1 rank: 9 rewards {key: 1002} recordInfo {turnList {}}"},
      .effects = {"state ARENA"},
-     .then = {{"{game.CurrentFightType, game.arenaFightResult.rank, game.arenaFightResult.rewards.Count, game.arenaFightResult.recordTurnList.Count}", "{4, 9, 1, 1}"}}},
+     .then = {{"{game.CurrentFightType, game.arenaFightResult.rank, game.arenaFightResult.rewards.Count, "
+               "game.arenaFightResult.recordTurnList.Count}",
+               "{4, 9, 1, 1}"}}},
     {.what = "a stored fight is replayed",
      .open = {"RecordUI"},
      .answer = {"PBFightRecordResponse", "type: 13"},
      .effects = {"close RecordUI", "state ARENA"}},
-    {.what = "but not one of any type", .open = {"RecordUI"}, .answer = {"PBFightRecordResponse", "type: 9"}, .effects = {"close RecordUI"}},
+    {.what = "but not one of any type",
+     .open = {"RecordUI"},
+     .answer = {"PBFightRecordResponse", "type: 9"},
+     .effects = {"close RecordUI"}},
 };
 INSTANTIATE_TEST_SUITE_P(Fights, HandlerCases, testing::ValuesIn(cases));
 

@@ -1,3 +1,4 @@
+#include "config/rows/dungeon.h"
 #include "config/rows/play.h"
 #include "core/game_manager.h"
 #include "features/chat/chat_manager.h"
@@ -15,7 +16,8 @@ void OpenFeatures() {
     PutRows<ConfigPlay>({{.id = 17, .level = 99}, {.id = 27, .level = 30}});
 }
 
-const AnswerText account = {"PBLoginResponse", "session: 'h' port: 7 last: 2 token: 't' areas {area: 1} areas {area: 2}"};
+const AnswerText account = {"PBLoginResponse",
+                            "session: 'h' port: 7 last: 2 token: 't' areas {area: 1} areas {area: 2}"};
 const AnswerText created = {"PBCreateResponse", "pid: 8 session: 3 ssid: 4 area: 2"};
 
 const HandlerCase cases[] = {
@@ -34,13 +36,17 @@ const HandlerCase cases[] = {
      .answer = {"PBSessionResponse", "result: 'x' err: -4"},
      .effects = {"note 304", "disconnect", "state LOGIN"},
      .then = {{"Database.game", "nil"}}},
-    {.what = "so does any other", .answer = {"PBSessionResponse", "result: 'x' err: -5"}, .effects = {"disconnect", "state LOGIN"}},
+    {.what = "so does any other",
+     .answer = {"PBSessionResponse", "result: 'x' err: -5"},
+     .effects = {"disconnect", "state LOGIN"}},
     {.what = "a new character",
      .open = {"CreatePlayerUI"},
      .answer = created,
      .effects = {"close CreatePlayerUI", "send PBPlayerRequest {pid: 8 session: 3 ssid: 4}"}},
     {.what = "no such player", .answer = {"PBPlayerResponse", "error: 1"}, .effects = {"note 13"}},
-    {.what = "elite dungeons lead nowhere", .answer = {"PBDungeonsResponse", "type: 27"}},
+    {.what = "elite dungeons lead nowhere",
+     .prepare = [] { PutRow(ConfigEliteChapter{.id = 1, .dun = {1101}}); },
+     .answer = {"PBDungeonsResponse", "type: 27"}},
     {.what = "the normal ones lead to the second batch and the city",
      .prepare = OpenFeatures,
      .given = "game.player.guiId = 3",
@@ -89,17 +95,20 @@ TEST_F(LoginChain, AVisitorLogsInWithTheServersAccountOnNewConnections) {
 TEST_F(LoginChain, ThePlayerAnswerSendsTheFirstBatch) {
     OpenFeatures();
     session->chatManager->atlasName = "CommonAtlas";
-    ExpectEffects({"PBPlayerResponse", "player {pid: 8 level: 30 attrs: [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]} ssid: 4"},
-                  {"send PBPingRequest {}", "send PBTaskListRequest {type: 1}", "send PBTeamListRequest {tid: -1}",
-                   "send PBHeroListRequest {}", "send PBBagRequest {type: -1}", "send PBPetListRequest {}",
-                   "send PBBoxHomeRequest {type: -1}", "send PBAddPointRequest {addtype: 1}",
-                   "send PBAddPointRequest {type: 1 addtype: 1}", "send PBVIPHomeRequest {}", "send PBMailListRequest {}",
-                   "send PBDungeonsRequest {type: 1}", "send PBDungeonsRequest {type: 27}"});
+    ExpectEffects(
+        {"PBPlayerResponse",
+         "player {pid: 8 level: 30 attrs: [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]} ssid: 4"},
+        {"send PBPingRequest {}", "send PBTaskListRequest {type: 1}", "send PBTeamListRequest {tid: -1}",
+         "send PBHeroListRequest {}", "send PBBagRequest {type: -1}", "send PBPetListRequest {}",
+         "send PBBoxHomeRequest {type: -1}", "send PBAddPointRequest {addtype: 1}",
+         "send PBAddPointRequest {type: 1 addtype: 1}", "send PBVIPHomeRequest {}", "send PBMailListRequest {}",
+         "send PBDungeonsRequest {type: 1}", "send PBDungeonsRequest {type: 27}"});
     EXPECT_EQ(session->player->pid, 8);
     EXPECT_TRUE(session->chatManager->bubbleAtlas);
 }
 
 TEST_F(LoginChain, ACharacterHasItsOpeningBattleOnce) {
+    const LogCapture noRecordFile;
     OpenFeatures();
     Dispatch(created);
     Dispatch({"PBDungeonsResponse", "type: 1"});

@@ -9,11 +9,12 @@ const AnswerText bossFought = {"PBWBossFightResponse", "rank: 3 ranks {pid: 1} r
 const AnswerText firstTier = {"PBMineHomeResponse", "info {mid: 1 cell: [1, 2]}"};
 
 void PutPlays() {
-    const List<int> everyDay = {1, 2, 3, 4, 5, 6, 7};
-    PutRows<ConfigPlay>({{.id = 1, .weekOpen = everyDay, .openTime = {"11:00"}, .keep = 120, .level = 99},
-                         {.id = 2, .weekOpen = {1}, .openTime = {"11:00"}, .keep = 120, .level = 1},
-                         {.id = 3, .weekOpen = everyDay, .openTime = {"20:00"}, .keep = 120, .level = 2},
-                         {.id = 4, .weekOpen = everyDay, .openTime = {"11:00"}, .keep = 120, .level = 2}});
+    const List<int> everyDay = {1, 1, 1, 1, 1, 1, 1};
+    PutRows<ConfigPlay>(
+        {{.id = 1, .weekOpen = everyDay, .openTime = {"11:00:00"}, .keep = 120, .level = 99},
+         {.id = 2, .weekOpen = {1, 0, 0, 0, 0, 0, 0}, .openTime = {"11:00:00"}, .keep = 120, .level = 1},
+         {.id = 3, .weekOpen = everyDay, .openTime = {"20:00:00"}, .keep = 120, .level = 2},
+         {.id = 4, .weekOpen = everyDay, .openTime = {"11:00:00"}, .keep = 120, .level = 2}});
 }
 
 const HandlerCase cases[] = {
@@ -31,12 +32,16 @@ const HandlerCase cases[] = {
      .prepare = PutPlays,
      .given = "function Told(list, i) return Recorded['ChallengeUI.ReceivePBPlayHomeResponse'][list][i] end",
      .open = {"ChallengeUI"},
-     .answer = {"PBPlayHomeResponse", "battle: [4, 1, 3, 2] tlimit {key: 1} tlimit {key: 2} tlimit {key: 3} tlimit {key: 4}"},
+     .answer = {"PBPlayHomeResponse",
+                "battle: [4, 1, 3, 2] tlimit {key: 1} tlimit {key: 2} tlimit {key: 3} tlimit {key: 4}"},
      .effects = {"ChallengeUI.ReceivePBPlayHomeResponse(<List>, <List>, <List>)"},
      .then = {{"{Told(1, 0), Told(1, 1), Told(1, 2), Told(1, 3)}", "{2, 3, 4, 1}"},
               {"{Told(2, 0).key, Told(2, 1).key, Told(2, 2).key, Told(2, 3).key}", "{4, 3, 2, 1}"}}},
     {.what = "the gold dungeon's row goes by its level",
-     .prepare = [] { PutRows<ConfigDunMoney>({{.id = 6, .level = 20}, {.id = 7, .level = 30}}); },
+     .prepare =
+         [] {
+             PutRows<ConfigDunMoney>({{.id = 6, .level = 20}, {.id = 7, .level = 30}});
+         },
      .open = {"GoldDungeonUI"},
      .answer = {"PBDunMoneyHomeResponse", "level: 30 num: 2"},
      .effects = {"GoldDungeonUI.ShowInfo(7, 2)"},
@@ -49,7 +54,8 @@ const HandlerCase cases[] = {
     {.what = "encouragement against the boss",
      .answer = {"PBEncourageResponse", "play: 5"},
      .effects = {"note 21004"},
-     .then = {{"{game.guwuCounts.guwucount, game.Worldbossinfo.Rousingnum, game.guwuCounts.playtypenum}", "{1, 1, 0}"}}},
+     .then = {{"{game.guwuCounts.guwucount, game.Worldbossinfo.Rousingnum, game.guwuCounts.playtypenum}",
+               "{1, 1, 0}"}}},
     {.what = "encouragement of the escort",
      .open = {"ArmyTwoerGuwuUI", "QunXianLunDaoUI"},
      .answer = {"PBEncourageResponse", "play: 10"},
@@ -72,7 +78,8 @@ const HandlerCase cases[] = {
      .open = {"WorldBossUI"},
      .answer = bossFought,
      .effects = {"state ARENA"},
-     .then = {{"{game.CurrentFightType, game.arenaFightResult.win, game.arenaFightResult.rewards.Count}", "{5, 1, 1}"}}},
+     .then = {{"{game.CurrentFightType, game.arenaFightResult.win, game.arenaFightResult.rewards.Count}",
+               "{5, 1, 1}"}}},
     {.what = "a stand-in's is not",
      .given = "game.Worldbossinfo.Istishen = 1",
      .open = {"WorldBossUI"},

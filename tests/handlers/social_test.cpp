@@ -10,8 +10,10 @@ void PutSilence() {
 
 const AnswerText whisper = {"PBSendChatResponse", "channel: 2 chats {pid: 5 name: 'Bea'}"};
 const AnswerText blackList = {"PBFriendListResponse", "type: 2 list {pid: 5} list {pid: 5}"};
-const AnswerText gifts = {"PBFriendListResponse", "type: 1 list {pid: 5 level: 1} list {pid: 5 level: 2} list {pid: 6}"};
-const AnswerText redPacket = {"PBBroadcastResponse", "infos {channels: [-1, 0, 9] content: '{%pack:77,5}Happy{rabate}'}"};
+const AnswerText gifts = {"PBFriendListResponse",
+                          "type: 1 list {pid: 5 level: 1} list {pid: 5 level: 2} list {pid: 6}"};
+const AnswerText redPacket = {"PBBroadcastResponse",
+                              "infos {channels: [-1, 0, 9] content: '{%pack:77,5}Happy{rabate}'}"};
 
 const HandlerCase cases[] = {
     {.what = "the banner has a red packet's greeting, and the channel all of it",
@@ -37,8 +39,12 @@ const HandlerCase cases[] = {
      .prepare = PutSilence,
      .after = {blackList},
      .answer = {"PBSendChatResponse", "channel: 5 chats {pid: 5} chats {pid: 6}"},
-     .then = {{"{game.disshowId.Count, game.chatManager:GetChannel(5):GetChats()[1].pid, game.RedStateDic[31]}", "{1, 6, true}"}}},
-    {.what = "black-listed lines alone light nothing", .after = {blackList}, .answer = whisper, .then = {{"game.RedStateDic[35]", "false"}}},
+     .then = {{"{game.disshowId.Count, game.chatManager:GetChannel(5):GetChats()[1].pid, game.RedStateDic[31]}",
+               "{1, 6, true}"}}},
+    {.what = "black-listed lines alone light nothing",
+     .after = {blackList},
+     .answer = whisper,
+     .then = {{"game.RedStateDic[35]", "false"}}},
     {.what = "a screened channel takes nothing",
      .given = "game.chatManager:GetChannel(2).isscreen = true",
      .answer = whisper,
@@ -55,13 +61,15 @@ const HandlerCase cases[] = {
     {.what = "gifts beyond today's limit are listed but not counted",
      .given = "game.localFriendListInfo.data = 10",
      .answer = gifts,
-     .then = {{"{game.EventBookinfo.alleventnum[7], game.giftFriendDic.Count, game.giftFriendDic[5].level}", "{0, 2, 1}"}}},
+     .then = {{"{game.EventBookinfo.alleventnum[7], game.giftFriendDic.Count, game.giftFriendDic[5].level}",
+               "{0, 2, 1}"}}},
     {.what = "gifts are taken",
      .after = {gifts},
      .hidden = {"FriendUI"},
      .answer = {"PBGetPresentVimResponse", "pid: [5, 9]"},
      .effects = {"FriendUI.ReceivePBGetPresentVimResponse(<PBGetPresentVimResponse>)"},
-     .then = {{"{game.EventBookinfo.alleventnum[7], game.giftFriendDic.Count, game.localFriendListInfo.data}", "{3, 1, 2}"}}},
+     .then = {{"{game.EventBookinfo.alleventnum[7], game.giftFriendDic.Count, game.localFriendListInfo.data}",
+               "{3, 1, 2}"}}},
     {.what = "the farm's friends open their window",
      .open = {"MainBtnUI"},
      .answer = {"PBFriendListResponse", "type: 7"},

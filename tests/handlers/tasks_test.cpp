@@ -7,8 +7,9 @@ namespace {
 
 void PutTasks() {
     PutRows<ConfigTask>({{.id = 1005}, {.id = 1006}, {.id = 1007, .type = 1}, {.id = 1008}});
-    PutRows<ConfigOpenGuide>({{.id = 1, .unlockParam = 101},
-                              {.id = 2, .name = "Pets", .openCondition = "at 40", .unlockCondition = 1, .unlockParam = 40}});
+    PutRows<ConfigOpenGuide>(
+        {{.id = 1, .unlockParam = 101},
+         {.id = 2, .name = "Pets", .openCondition = "at 40", .unlockCondition = 1, .unlockParam = 40}});
 }
 
 const AnswerText titles = {"PBTItleHomeResponse", "forever: 1 limit {tid: 7}"};
@@ -17,9 +18,13 @@ const HandlerCase cases[] = {
     {.what = "the story moves to its latest open task",
      .prepare = PutTasks,
      .open = {"MainBtnUI"},
-     .answer = {"PBTaskListResponse", "type: 1 tasks {tid: 1005} tasks {tid: 1006 stat: 1} tasks {tid: 1007} tasks {tid: 1008 stat: 2} tasks {tid: 2000}"},
+     .answer = {"PBTaskListResponse",
+                "type: 1 tasks {tid: 1005} tasks {tid: 1006 stat: 1} tasks {tid: 1007} tasks {tid: 1008 stat: 2} tasks "
+                "{tid: 2000}"},
      .effects = {"MainBtnUI.ReceivePBTaskListResponse()"},
-     .then = {{"{game.player.CurTaskID, game.allTaskInfo.normalTaskInfo.Count, game.allTaskInfo.normalTaskInfo[1007].configTask.type}", "{1006, 5, 1}"}}},
+     .then = {{"{game.player.CurTaskID, game.allTaskInfo.normalTaskInfo.Count, "
+               "game.allTaskInfo.normalTaskInfo[1007].configTask.type}",
+               "{1006, 5, 1}"}}},
     {.what = "an empty story list changes nothing",
      .after = {{"PBTaskRefreshResponse", "type: 1 tasks {tid: 1005}"}},
      .open = {"MainBtnUI"},
@@ -49,7 +54,8 @@ const HandlerCase cases[] = {
     {.what = "a daily task is submitted",
      .answer = {"PBTaskSubmitResponse", "type: 2 rewards {key: 1002 value: 5}"},
      .effects = {"reward coins×5", "send PBTaskListRequest {type: 2}"}},
-    {.what = "a feature's reward needs its window", .answer = {"PBTaskSubmitResponse", "type: 3 rewards {key: 1002 value: 5}"}},
+    {.what = "a feature's reward needs its window",
+     .answer = {"PBTaskSubmitResponse", "type: 3 rewards {key: 1002 value: 5}"}},
     {.what = "the first list marks no title", .answer = titles, .then = {{"game.ShowTitleRed.Count", "0"}}},
     {.what = "a later list marks the new and unmarks the expired",
      .after = {titles},

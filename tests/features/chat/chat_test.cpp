@@ -23,7 +23,8 @@ protected:
     Ref<MiniChatMgr> OpenMiniChat() {
         SceneObject& form = *windows.OpenRecorder("MiniChatUI")->formObj;
         const auto panel = form.Add<MiniChatMgr>();
-        while (panel->labels.Count() < ChatManager::miniChatLines) panel->labels.Add(SceneObject::Create("line")->Add<Label>());
+        while (panel->labels.Count() < ChatManager::miniChatLines)
+            panel->labels.Add(SceneObject::Create("line")->Add<Label>());
         return panel;
     }
 
@@ -37,7 +38,8 @@ protected:
 };
 
 TEST_F(Chat, UnpacksTheSendersLooks) {
-    Dispatch({"PBSendChatResponse", "chats {icon: -2147352573 flag: -2095185916 sound: 5000000000}"});  // 0x80020003, 0x831E0004
+    Dispatch({"PBSendChatResponse",
+              "chats {icon: -2147352573 flag: -2095185916 sound: 5000000000}"});  // 0x80020003, 0x831E0004
     lua.Run("line = chat:GetChannel(ChannelType.CHAN_WORLD):GetChats()[1]");
     ExpectValues({{"{line.icon, line.frame, line.type, line.level, line.bubble}", "{20002, 72003, 3, 30, 73004}"},
                   {"line.Sound", "5000000000"}});
@@ -59,8 +61,10 @@ TEST_F(Chat, TheOldestLineMakesRoom) {
     for (int i = 0; i < ChatChannel::linesKept; ++i) guild->Add(Hold(ChatInfo{.pid = i}));
     windows.OpenRecorder("ChatUI");
     guild->Add(Hold(ChatInfo{.pid = 50}));
-    EXPECT_THAT(windows.TakeCalls(), ElementsAre(testing::StartsWith("ChatUI.RefreshChatinfo(3, {"), "ChatUI.Delinfobj()"));
-    ExpectValues({{"Recorded['ChatUI.RefreshChatinfo'][2][1].pid", "50"}, {"chat:GetChannel(3):GetChats()[1].pid", "1"}});
+    EXPECT_THAT(windows.TakeCalls(),
+                ElementsAre(testing::StartsWith("ChatUI.RefreshChatinfo(3, {"), "ChatUI.Delinfobj()"));
+    ExpectValues(
+        {{"Recorded['ChatUI.RefreshChatinfo'][2][1].pid", "50"}, {"chat:GetChannel(3):GetChats()[1].pid", "1"}});
 }
 
 TEST_F(Chat, AnOwnPrivateLineIsKeptInItsConversation) {
@@ -94,7 +98,8 @@ TEST_F(Chat, MalformedMarkupIsPlainText) {
         {"chat:CheckRedpacket(',{%pack:77,5}')", "nil"},
         {"chat:CheckRedpacket(':{%pack')", "nil"},
     });
-    for (const char* text : {"%pack", "{%pack:77,many}", "}{%pack:77,5", "{%pack,5}:"}) MiniChatMgr::CheckRedpacket(text);
+    for (const char* text : {"%pack", "{%pack:77,many}", "}{%pack:77,5", "{%pack,5}:"})
+        MiniChatMgr::CheckRedpacket(text);
     EXPECT_TRUE(session->readlt.empty());
 }
 
@@ -105,12 +110,9 @@ TEST_F(Chat, TheMiniChatSumsUpEachKindOfLine) {
         const char* message;
         const char* shown;
     } cases[] = {
-        {"Bea", "<emoji>12</emoji>", "[Bea](smile)"},
-        {"Bea", "<$%>a/b/c</$%>join", "[Bea]join"},
-        {"", "{%pack:77,5}Happy", "[System]Happy"},
-        {"", "{%pack:77,5}", "[System]{%pack:77,5}"},
-        {"Bea", "</s>news</s>", "[System]news"},
-        {"", "{rabate}sale", "[System]sale"},
+        {"Bea", "<emoji>12</emoji>", "[Bea](smile)"}, {"Bea", "<$%>a/b/c</$%>join", "[Bea]join"},
+        {"", "{%pack:77,5}Happy", "[System]Happy"},   {"", "{%pack:77,5}", "[System]{%pack:77,5}"},
+        {"Bea", "</s>news</s>", "[System]news"},      {"", "{rabate}sale", "[System]sale"},
         {"Bea", "{rabate}sale", "[Bea]{rabate}sale"},
     };
     for (const auto& [name, message, shown] : cases) {
@@ -121,7 +123,8 @@ TEST_F(Chat, TheMiniChatSumsUpEachKindOfLine) {
 
 TEST_F(Chat, TheMiniChatFillsFromTheBottomAndShowsARepeatOnce) {
     const auto panel = OpenMiniChat();
-    for (const int pid : {1, 2, 2}) chat->Addminichat(Hold(ChatInfo{.pid = pid, .name = std::to_string(pid), .message = "hi"}));
+    for (const int pid : {1, 2, 2})
+        chat->Addminichat(Hold(ChatInfo{.pid = pid, .name = std::to_string(pid), .message = "hi"}));
     EXPECT_THAT(Texts(*panel), ElementsAre("", "[1]hi", "", "[2]hi"));
 }
 
