@@ -62,7 +62,8 @@ void Character::Describe(protobuf::PBPlayerInfo& player) const {
     player.set_curexp(350);
     player.set_maxexp(1000);
     player.set_guide(guide);
-    player.set_follow(20104);
+    player.set_follow(-1);  // any other would also become the avatar
+    player.set_ride(60001);
     player.mutable_money()->Resize(currencyCount, 0);
     player.set_money(1, 300);
     player.set_money(2, coins);
