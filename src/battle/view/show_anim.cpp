@@ -1,0 +1,36 @@
+#include "battle/view/show_anim.h"
+
+#include "base/log.h"
+
+namespace lantern {
+
+void ShowAnim::InitInfo(NextRecordInfo use) {
+    if (current_) {
+        nextRecordInfo_ = std::move(use);
+    } else {
+        current_ = std::make_shared<SkillAnimation>(renderer_, std::move(use));
+        Run(&SkillAnimation::Begin);
+    }
+}
+
+void ShowAnim::Update() {
+    Run(&SkillAnimation::Update);
+    if (!current_ || !current_->IsOver()) return;
+    current_ = nullptr;
+    if (nextRecordInfo_) InitInfo(*std::exchange(nextRecordInfo_, {}));
+}
+
+void ShowAnim::ExitFight() {
+    nextRecordInfo_.reset();
+    if (current_) std::exchange(current_, nullptr)->CutShort();
+}
+
+void ShowAnim::Run(void (SkillAnimation::*step)()) {
+    const auto animation = current_;
+    if (!animation) return;
+    if (!Guarded("A skill cannot be shown", [&] { std::invoke(step, *animation); })) animation->CutShort();
+    if (animation != current_) return;
+    if (const auto callback = animation->TakeDueCallback()) callback();
+}
+
+}  // namespace lantern

@@ -1,0 +1,25 @@
+#pragma once
+
+// The windows that hold a battle while they are shown, at normal speed. Their scripts report when they are done.
+
+#include <memory>
+
+namespace lantern {
+
+struct ConfigSkill;
+
+namespace CommonFunManager {
+
+/// A talk or a movie. A talk task above 0 is recorded as done.
+void OpenStory(int storyId, int talkTaskId, int openRecord);
+void TalkUICloseCheck();
+
+/// The cut-in of a rage skill.
+void UseSkill(std::shared_ptr<const ConfigSkill> skill, bool isme);
+void UseSkillOver();
+
+void ShowBoss(int showId);
+void ShowBossOver();
+
+}  // namespace CommonFunManager
+}  // namespace lantern
