@@ -80,6 +80,16 @@ public:
     Ref<SceneObject> GetMonsterPrefab(int monsterID) const;
     Ref<SceneObject> GetPetModelResource(int resourceID) const;
 
+    /// Draws those who take part in a skill over the greyed scene. It is active only then.
+    Ref<SceneObject> skillCameraObj;
+    /// Copies it from the effect "skillCamera", unless it exists.
+    void CreateSkillCameraObj();
+    Ref<Camera> SkillCamera() const;
+    /// Makes the package's opening battle for the player's role the session's replay. A missing file is logged.
+    void GetCreatePlayerFightRecordTurn();
+    /// Writes the battle just played to the data directory, as such a file.
+    void SaveCreatePlayerFightRecordTurn();
+
     // The publisher SDK. Without one, the reports do nothing.
     bool HasSdk() const;
     void SendSDKEvent(const std::string& eventName);
@@ -110,6 +120,6 @@ BOOST_DESCRIBE_STRUCT(GameManager, (Component, GameSettings),
                        isChangeGame, CurState, ChangeState, SetChangeStateNext, ChangeStateUseIndex,
                        (void(int))SetChangeStateNextByIndex, (void(int, int))SetChangeStateNextByIndex, backToLogin,
                        DisconnectServer, Quit, isMob, GetModelResource, GetModelPrefab, GetMonsterPrefab,
-                       GetPetModelResource, SendSDKEvent, SendEnterGame, ChangePlayerName))
+                       GetPetModelResource, skillCameraObj, CreateSkillCameraObj, GetCreatePlayerFightRecordTurn, SendSDKEvent, SendEnterGame, ChangePlayerName))
 
 }  // namespace lantern

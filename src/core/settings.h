@@ -5,6 +5,7 @@
 
 #include "base/describe.h"
 #include "battle/setup/test_battle.h"
+#include "core/fight_stage.h"
 
 namespace lantern {
 
@@ -22,6 +23,12 @@ struct GameSettings : TestBattleSettings {
     int defaultHeroAtmID = 11;
     /// Seconds that a battle waits after a hero was replaced.
     float WaitingReplaceHeroTimer = 0;
+    /// Where each kind of fight is shown. The entry without a type serves the kinds that have none of their own.
+    List<FightStage> fightStages;
+    /// A test scene takes the map of any one of `fightStages`.
+    bool randomMap = false;
+    /// The artists' test scene saves its battle as the opening battle.
+    bool saveFightRecord = false;
     /// These add lines to the log.
     bool ShowFightData = false;
     bool ShowErrorData = false;
@@ -29,7 +36,7 @@ struct GameSettings : TestBattleSettings {
 };
 BOOST_DESCRIBE_STRUCT(GameSettings, (TestBattleSettings),
                       (LoginUrl, version, platformType, defaultHeroID, defaultHeroResourceName, defaultHeroAtmID,
-                       WaitingReplaceHeroTimer, ShowFightData, ShowErrorData, debugLog))
+                       WaitingReplaceHeroTimer, fightStages, randomMap, saveFightRecord, ShowFightData, ShowErrorData, debugLog))
 
 /// All that `--config` can set. docs/settings.md lists it.
 struct Settings : GameSettings {

@@ -1,10 +1,11 @@
 #include "effects/battle_links.h"
 
+#include "battle/view/fight_renderer.h"
+
 namespace lantern {
 
 Ref<SceneObject> BattleCameraRoot() {
-    // TODO(battle view): FightRenderer.Instance.MainCameraRoot
-    return {};
+    return FightRenderer::Instance().rig.MainCameraRoot;
 }
 
 }  // namespace lantern

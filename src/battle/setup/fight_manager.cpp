@@ -8,6 +8,7 @@
 #include "config/rows/play.h"
 #include "core/game_manager.h"
 #include "data/session.h"
+#include "features/common/settings_stores.h"
 #include "model/dungeon.h"
 #include "model/fight_result.h"
 
@@ -26,6 +27,16 @@ int RoundLimitOf(FightType type) {
     return ConfigPlay::Get(static_cast<int>(std::max(type, FightType::NORMAL)))->maxBout;
 }
 
+void FillSimulated(BattleSetup& setup, SyncRandom& random) {
+    if (GameManager::Instance().IsTestScene()) {
+        Initialize(setup, random);
+    } else {
+        InitSimulated(setup, random);
+    }
+    setup.roundLimit = RoundLimitOf(setup.type);
+    setup.replacement = ListedReplacement();
+}
+
 void ReportWin(FightInfo& info, bool won) {
     info.isWin = won;
     info.winState = won ? 1 : 0;
@@ -40,7 +51,6 @@ bool FightManager::SetUp(FightType type, const std::function<void(BattleSetup&)>
     battle_ = std::make_unique<Battle>(blank, Random());
     wave_ = std::make_shared<RecordTurn>();
     type_ = type;
-    // TODO(states): on false, BattleState and ArenaState return to HOME through CHANGE
     return Guarded("The battle cannot be set up", [&] {
         BattleSetup setup = blank;
         fill(setup);
@@ -49,15 +59,14 @@ bool FightManager::SetUp(FightType type, const std::function<void(BattleSetup&)>
 }
 
 bool FightManager::SetUpBattle(FightType type) {
-    return SetUp(type, [&](BattleSetup& setup) {
-        if (GameManager::Instance().IsTestScene()) {
-            Initialize(setup, Random());
-        } else {
-            InitSimulated(setup, Random());
-        }
-        setup.roundLimit = RoundLimitOf(type);
-        setup.replacement = ListedReplacement();
-    });
+    return SetUp(type, [&](BattleSetup& setup) { FillSimulated(setup, Random()); });
+}
+
+BattleSetup FightManager::Preview(FightType type) const {
+    BattleSetup setup{.type = type};
+    SyncRandom random = battle_->random;
+    FillSimulated(setup, random);
+    return setup;
 }
 
 void FightManager::Start() {
@@ -65,8 +74,7 @@ void FightManager::Start() {
     ReportWin(*game->fightInfo, false);  // what a quit before the first end check reports
     battle_->Start();
     wave_ = battle_->WaveRecord();
-    // TODO(settings): CommonFunManager.GetAutoFightState()
-    game->fightInfo->SetAutoState(game->IsAutoFight);
+    game->fightInfo->SetAutoState(CommonFunManager::GetAutoFightState());
 }
 
 FightResult FightManager::CheckEnd() {

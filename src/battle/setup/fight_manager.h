@@ -29,6 +29,8 @@ public:
     /// Builds the teams of this fight type or, in a test scene, the listed ones. When it cannot, it logs why and
     /// answers false: there is no battle then, and the caller must go home.
     [[nodiscard]] bool SetUpBattle(FightType type);
+    /// The teams that `SetUpBattle` will build, for their assets to be loaded. Throws when it cannot.
+    BattleSetup Preview(FightType type) const;
     void Start();
     /// Asked after every step; it keeps `FightInfo` and the gold-coin count up to date. After a quit it answers WIN
     /// and leaves `FightInfo` as it is.

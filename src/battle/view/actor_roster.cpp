@@ -67,8 +67,7 @@ void ActorRoster::CreateRole(bool attack) {
     const auto roles = attack ? renderer_.recordTurn->attacker : renderer_.recordTurn->defender;
     GetShowActorList(attack).Clear();
     for (const auto& role : roles) {
-        if (role->roleId == 0 || role->position >= attackerFormationPosition) continue;
-        Guarded("An actor cannot be shown", [&] { AddActorNew(*role, attack); });
+        if (HasModel(*role)) Guarded("An actor cannot be shown", [&] { AddActorNew(*role, attack); });
     }
     if (attack) {
         const bool isSecondSide = !roles.empty() && roles[0]->position >= slotCount;

@@ -49,6 +49,11 @@ private:
     OrderedMap<int, Ref<ShowActor>> allActorDic_;
 };
 
+/// A simulated wave lists its formation roles too.
+inline bool HasModel(const RecordRole& role) {
+    return role.roleId != 0 && role.position < attackerFormationPosition;
+}
+
 /// The `ConfigRoleResourceTable` row of a role's model: its own, else that of its hero or monster, else the default
 /// hero's.
 int ResourceOf(int roleId, int resourceID);

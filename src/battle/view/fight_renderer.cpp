@@ -140,10 +140,6 @@ void FightRenderer::UpdateReplaceTimer() {
     if (waitingReplaceHeroTime_ <= 0) SetState(Fight);
 }
 
-void FightRenderer::EndTurn(bool wasLast) {
-    CurRecordTurnEnd_ = !wasLast;
-}
-
 void FightRenderer::BeginTurn(int wave) {
     turn_ = wave;
     if (!MovesByEnemyTeam(curFightType_)) enemyIndex = curFightType_ == FightType::ORE ? 0 : wave - 1;

@@ -90,8 +90,8 @@ public:
     void FixedUpdate() { showAnim.FixedUpdate(); }
     void BeginRound(const RecordRound& round);
     void EndRound() { spotlight.Restore(); }
-    /// The wave has no more steps. Unless it was the last, the teams move on once its end has been shown.
-    void EndTurn(bool wasLast);
+    /// The wave has no more steps, and another follows: the teams move on once its end has been shown.
+    void EndTurn() { CurRecordTurnEnd_ = true; }
     /// Shows the number of the next wave.
     void BeginTurn(int wave);
     /// Ends the presentation, wherever it stands. The scene stays.

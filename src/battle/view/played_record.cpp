@@ -1,63 +1,29 @@
 #include "battle/view/played_record.h"
 
-#include "battle/position.h"
+#include "model/record_conversion.h"
 #include "net/messages/record.pb.h"
 
 namespace lantern {
-namespace {
-
-void Write(const RecordAttack& entry, protobuf::PBRecordAttack& out) {
-    out.set_type(static_cast<int>(entry.type));
-    out.set_position(entry.position);
-    out.set_delta(entry.delta);
-    out.set_last(entry.last);
-    for (const uint8_t target : entry.defender) out.add_defender(target);
-}
-
-void Write(const List<std::shared_ptr<RecordRole>>& roles, google::protobuf::RepeatedPtrField<protobuf::PBRecordRole>& out) {
-    for (const auto& role : roles) {
-        if (role->position >= attackerFormationPosition) continue;
-        protobuf::PBRecordRole& written = *out.Add();
-        written.set_roleid(role->roleId);
-        written.set_position(role->position);
-        written.set_initrage(role->initRage);
-        written.set_inithp(role->initHP);
-        written.set_fullhp(role->fullHP);
-    }
-}
-
-}  // namespace
 
 void PlayedRecord::OpenWave(const RecordTurn& wave) {
-    sendRecordTurn_.Add({.attacker = wave.attacker.Clone(),
-                         .atkFormation = wave.atkFormation.Clone(),
-                         .defender = wave.defender.Clone(),
-                         .defFormation = wave.defFormation.Clone(),
-                         .rounds = wave.rounds.Clone()});
+    // A replaced hero is added to the lists of the wave on show.
+    sendRecordTurn_.Add(std::make_shared<RecordTurn>(
+        RecordTurn{.attacker = wave.attacker.Clone(), .defender = wave.defender.Clone()}));
 }
 
 void PlayedRecord::AddStep(const RecordRound& step) {
-    sendRecordTurn_.Last().rounds.Add(std::make_shared<RecordRound>(RecordRound{step.attacks.Clone()}));
+    sendRecordTurn_.Last()->rounds.Add(std::make_shared<RecordRound>(RecordRound{step.attacks.Clone()}));
 }
 
 protobuf::PBRecordInfo PlayedRecord::GetSendRecord() const {
     protobuf::PBRecordInfo record;
-    for (const RecordTurn& wave : sendRecordTurn_) {
-        protobuf::PBRecordTurn& turn = *record.add_turnlist();
-        for (const auto& step : wave.rounds) {
-            protobuf::PBRecordRound& round = *turn.add_rounds();
-            for (const auto& entry : step->attacks) Write(*entry, *round.add_attacks());
-        }
-    }
+    StepsToWire(sendRecordTurn_, record);
     return record;
 }
 
 protobuf::PBRecordInfo PlayedRecord::GetSendRecordCreatePlayerFight() const {
     protobuf::PBRecordInfo record = GetSendRecord();
-    for (int i = 0; i < sendRecordTurn_.Count(); ++i) {
-        Write(sendRecordTurn_[i].attacker, *record.mutable_turnlist(i)->mutable_attacker());
-        Write(sendRecordTurn_[i].defender, *record.mutable_turnlist(i)->mutable_defender());
-    }
+    RolesToWire(sendRecordTurn_, record);
     return record;
 }
 

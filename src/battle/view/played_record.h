@@ -24,7 +24,7 @@ public:
     protobuf::PBRecordInfo GetSendRecordCreatePlayerFight() const;
 
 private:
-    List<RecordTurn> sendRecordTurn_;
+    List<std::shared_ptr<RecordTurn>> sendRecordTurn_;
 };
 
 }  // namespace lantern

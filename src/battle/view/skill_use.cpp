@@ -1,5 +1,6 @@
 #include "battle/view/skill_use.h"
 
+#include "battle/skill_codes.h"
 #include "battle/view/map_manager.h"
 #include "config/rows/display.h"
 #include "config/rows/skill.h"
@@ -27,6 +28,11 @@ const ShowActor& FrontOfLane(const ActorList& targets) {
 }
 
 }  // namespace
+
+bool IsAnimated(const ConfigSkill& skill) {
+    const SkillType type{skill.type};
+    return (type >= SkillType::NORMAL && type <= SkillType::JEWELTIAN) || type == SkillType::FORMATION;
+}
 
 ConfigAtkTypeModel::Ptr AttackRowOf(const ConfigSkill& skill) {
     const auto row = ConfigAtkTypeModel::Find(skill.group);

@@ -31,6 +31,9 @@ struct NextRecordInfo {
     std::function<void()> callback;
 };
 
+/// Passives and the skills of the lesser jewels are not.
+bool IsAnimated(const ConfigSkill& skill);
+
 /// The row that says how a skill is animated; the default one for a skill group that has none.
 std::shared_ptr<const ConfigAtkTypeModel> AttackRowOf(const ConfigSkill& skill);
 

@@ -55,10 +55,6 @@ void ShowJewelIcon(const ShowActor& actor, const ConfigSkill& skill) {
     if (isLesserJewel && actor.hpbarManager) actor.hpbarManager->ShowJewelSkill(skill.group);
 }
 
-bool IsAnimated(SkillType type) {
-    return (type >= SkillType::NORMAL && type <= SkillType::JEWELTIAN) || type == SkillType::FORMATION;
-}
-
 int IdIn(const RecordAttack& entry) {
     return static_cast<int>(entry.delta);
 }
@@ -134,7 +130,7 @@ void StepPlayer::UseSkill(ShowActor& actor, const RecordAttack& entry) {
     LogFight("攻击类型:{},技能id:{},攻击角色:{},队伍:{},位置:{}", EnumName(type), skill->id, actor.Object().name,
              actor.isMine, actor.TmpID);
     if (type == SkillType::FORMATION) LogFight("释放上帝技能：{} showAnim.over:{}", skill->id, renderer_.showAnim.IsOver());
-    if (!IsAnimated(type)) return ShowJewelIcon(actor, *skill);
+    if (!IsAnimated(*skill)) return ShowJewelIcon(actor, *skill);
 
     NextRecordInfo use{.configskill = skill, .showactor = actor, .callback = [this] {
                            awaitsSkill_ = false;

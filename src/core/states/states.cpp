@@ -1,6 +1,8 @@
 #include "core/states/states.h"
 
 #include "core/game_manager.h"
+#include "core/states/arena_state.h"
+#include "core/states/battle_state.h"
 #include "core/states/change_state.h"
 #include "core/states/home_state.h"
 #include "core/states/loading_state.h"
@@ -16,6 +18,8 @@ void InstallGameStates() {
     game.SetState(std::make_shared<LoginState>());
     game.SetState(std::make_shared<ChangeState>());
     game.SetState(std::make_shared<HomeState>());
+    game.SetState(std::make_shared<BattleState>());
+    game.SetState(std::make_shared<ArenaState>());
 }
 
 }  // namespace lantern

@@ -1,4 +1,6 @@
 #include "base/log.h"
+#include "battle/setup/fight_manager.h"
+#include "battle/view/fight_renderer.h"
 #include "net/messages/fight.pb.h"
 #include "net/send/message_send.h"
 
@@ -9,7 +11,14 @@ protobuf::PBEndFightRequest FightReport(int type, const std::vector<int>& param)
     protobuf::PBEndFightRequest request;
     request.set_type(type);
     request.mutable_param()->Assign(param.begin(), param.end());
-    // TODO(battle view): FightRenderer.GetSendRecord() into `data`, FightRenderer.GetSkillRecord() into `skillInfo`
+    *request.mutable_data() = FightRenderer::Instance().played.GetSendRecord();
+    for (const UseSkillInfo& use : FightManager::Instance().SkillUses()) {
+        protobuf::PBUseSkillInfo& written = *request.add_skillinfo();
+        written.set_skillid(use.skillid);
+        written.set_turn(use.turn);
+        written.set_round(use.round);
+        written.set_count(use.count);
+    }
     return request;
 }
 

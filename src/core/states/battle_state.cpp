@@ -1,0 +1,106 @@
+#include "core/states/battle_state.h"
+
+#include "base/log.h"
+#include "battle/setup/fight_info.h"
+#include "battle/setup/fight_manager.h"
+#include "battle/view/battle_assets.h"
+#include "battle/view/fight_renderer.h"
+#include "battle/view/hp_bar_manager.h"
+#include "core/game_manager.h"
+#include "data/session.h"
+#include "model/dungeon.h"
+#include "net/send/message_send.h"
+
+namespace lantern {
+namespace {
+
+bool RecordsOpeningBattle() {
+    const GameSettings& settings = GameManager::Instance();
+    return settings.ShowType == GameSceneType::Art && settings.saveFightRecord;
+}
+
+/// What the end-fight request says of the result. Nothing for the kinds that send none.
+std::optional<std::vector<int>> EndParams(FightType type, const GameData& game) {
+    const FightInfo& info = *game.fightInfo;
+    switch (type) {
+        case FightType::NORMAL:
+            return {{game.CurrentFightChapterID, game.CurrentFightDungeonID, info.winState, info.turnCount, info.failCount}};
+        case FightType::ELITEDUNGEON:
+            return {{game.CurrentFightEliteChapterID, game.CurrentFightEliteDungeonID, info.winState, info.turnCount,
+                     info.failCount}};
+        case FightType::GOLDCOIN: return std::vector{info.winState, game.goldDungeonFightInfo->defeatlittleMonsterCount};
+        case FightType::TOWER:
+        case FightType::MINESWEEPER: return std::vector{info.winState};
+        case FightType::FAIRYLAND: return {{info.winState, info.turnCount, info.failCount}};
+        default: return std::nullopt;
+    }
+}
+
+void ShowRest(const RestedRole& role) {
+    const auto actor = FightRenderer::Instance().actors.GetActorById(role.position);
+    if (!actor || !actor->hpbarManager) return;
+    actor->hpbarManager->SetPower(role.rage);
+    if (role.hp) actor->hpbarManager->UpdateHp(0, *role.hp);
+}
+
+void BeginNextWave() {
+    FightRenderer& renderer = FightRenderer::Instance();
+    FightManager& fight = FightManager::Instance();
+    renderer.EndTurn();
+    const WaveChange change = fight.SetNewTurn();
+    renderer.InitializePveInfo(change.wave);
+    renderer.BeginTurn(fight.Turn());
+    renderer.actors.ClearAllBuffObj();
+    for (const RestedRole& role : change.rested) ShowRest(role);
+    renderer.CheckStory();
+
+    const auto info = Session()->fightInfo;
+    info->UpdateAllGoldSkillInfoSubTime(1);
+    info->SetRoundNum(1);
+}
+
+}  // namespace
+
+FightType BattleState::Type() const {
+    return RecordsOpeningBattle() ? FightType::CREATEPLAYER : FightState::Type();
+}
+
+void BattleState::QueueCombatants(LoadManagerEx& batch) {
+    lantern::QueueCombatants(batch, FightManager::Instance().Preview(Type()));
+}
+
+bool BattleState::EnterFightInit() {
+    FightManager& fight = FightManager::Instance();
+    GameManager::Instance().quitFight = false;  // one that came too late for the battle before
+    return fight.SetUpBattle(Type()) && Guarded("The battle cannot start", [&] { fight.Start(); });
+}
+
+void BattleState::NextStep() {
+    FightManager& fight = FightManager::Instance();
+    FightRenderer& renderer = FightRenderer::Instance();
+    switch (fight.CheckEnd()) {
+        case FightResult::NONE:
+            if (const auto step = fight.GetNormailFightRecordRound(); !step->attacks.empty()) renderer.BeginRound(*step);
+            return;
+        case FightResult::NEXT: return BeginNextWave();
+        case FightResult::WIN:
+        case FightResult::FAIL:
+            renderer.actors.ClearAllBuffObj();
+            return Finish(/*withStory=*/true);
+    }
+}
+
+void BattleState::FightEnd() {
+    GameManager& game = GameManager::Instance();
+    if (RecordsOpeningBattle()) return game.SaveCreatePlayerFightRecordTurn();
+    // TODO(guide): GuidManager.CheckNextGuid(GuidFin_SetValue, "sendex1", 1)
+    const FightType fightType = Type();
+    if (const auto params = EndParams(fightType, *Session())) {
+        MessageSend::Instance().SendPBEndFightRequestUseList(static_cast<int>(fightType), *params);
+    } else if (fightType == FightType::CREATEPLAYER) {
+        game.SwitchThroughChange(GameStatus::HOME);
+    }
+    // TODO(guide): GuidManager.CheckNextGuid(GuidFin_SetValue, name, 1) with "sendex1", then with "sendex2"
+}
+
+}  // namespace lantern
