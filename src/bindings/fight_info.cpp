@@ -19,6 +19,8 @@ SCRIPT_BINDINGS(FightInfo) {
         .Method("GetAtkFormation", [](const FightInfo& info) { return lua::ToTable(info.GetAtkFormation()); })
         .Method("AddUseFormation", &FightInfo::AddUseFormation)
         .Method("SetAutoState", &FightInfo::SetAutoState)
+        .Method("SetGamePause", &FightInfo::SetGamePause)
+        .Method("JumpFight", &FightInfo::JumpFight)
         .Method("SetExitFight", &FightInfo::SetExitFight)
         .Method("ShowFaZhenSkill", &FightInfo::ShowFaZhenSkill)
         .Method("UpdateGoldSkillInfo", &FightInfo::UpdateGoldSkillInfo)

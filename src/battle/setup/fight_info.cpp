@@ -3,13 +3,13 @@
 #include "base/log.h"
 #include "battle/constants.h"
 #include "battle/setup/fight_manager.h"
+#include "battle/view/fight_renderer.h"
 #include "config/rows/global.h"
 #include "config/rows/play.h"
 #include "core/change_game.h"
 #include "core/game_manager.h"
 #include "data/session.h"
 #include "net/send/message_send.h"
-#include "platform/engine/scene/time.h"
 #include "ui/gui_window.h"
 #include "ui/script/lua_plus_behaviour.h"
 #include "ui/window_calls.h"
@@ -67,9 +67,16 @@ void FightInfo::SetAutoState(bool state) {
     FightManager::Instance().Attackers().autoUseSkill = state && !IsChangeGame();
 }
 
+void FightInfo::SetGamePause(bool state) {
+    FightRenderer::Instance().SetFightStatePause(state);
+}
+
+void FightInfo::JumpFight() {
+    FightRenderer::Instance().JumpFight();
+}
+
 void FightInfo::SetExitFight() {
-    Time::SetScale(1);
-    // TODO(presenter): FightRenderer.SetFightStateEnd()
+    FightRenderer::Instance().SetFightStateEnd();
     for (const FightType type : {FightType::NORMAL, FightType::ELITEDUNGEON}) {
         MessageSend::Instance().SendPBExitFightRequest(static_cast<int>(type));
     }
@@ -83,8 +90,7 @@ void FightInfo::ShowFaZhenSkill() {
 }
 
 void FightInfo::UpdateGoldSkillInfo(const std::shared_ptr<RecordAttack>& entry) {
-    // TODO(presenter): the own position is FightRenderer.myTeamFazhenSkillPosition
-    if (Required(entry, "the entry").position != attackerFormationPosition) return;
+    if (Required(entry, "the entry").position != FightRenderer::Instance().actors.myTeamFazhenSkillPosition) return;
     if (!CallScript(fightWindow, "UpdateGoldSkillInfo", entry))
         ReportNoWindow("UpdateGoldSkillInfo", GameManager::Instance().ShowErrorData);
 }

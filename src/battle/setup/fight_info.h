@@ -42,8 +42,9 @@ struct FightInfo {
     /// Whether the own team skills are cast unasked; never so in the change-game mode.
     void SetAutoState(bool state);
     void SetExitFight();
-    // TODO(presenter): SetGamePause(state) is FightRenderer.SetFightStatePause(state)
-    // TODO(presenter): JumpFight() is FightRenderer.JumpFight()
+    void SetGamePause(bool state);
+    /// Skips the rest of a replay; nothing in a simulated battle.
+    void JumpFight();
 
     // What the battle tells the window. Each calls the script function of its name, if the window is open.
 
