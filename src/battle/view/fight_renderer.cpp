@@ -51,6 +51,7 @@ void FightRenderer::StartPveFight(FightType type, ReplayHost* replay) {
     onResume_ = {};
     turn_ = 1;
     enemyIndex = curStageIndex_ = 0;
+    waitingReplaceHeroTime_ = 0;
     recordTurn = nullptr;
     showAnim.ExitFight();
     step.Stop();
@@ -154,6 +155,7 @@ void FightRenderer::CheckMoveNext() {
 
 void FightRenderer::SetState(CurrentFightState state) {
     if (ended_ || curFightState_ == Jump) return;
+    if (state == Fight && waitingReplaceHeroTime_ > 0) return;  // that wait ends in `Fight`
     (pauseState_ ? saveFightState_ : curFightState_) = state;
 }
 
