@@ -2,9 +2,12 @@
 
 // The codes that the skill, event-group and event tables are written in. A table may hold any other number too.
 
+#include <boost/describe.hpp>
+
 namespace lantern {
 
 enum class SkillType { AWAKE, NORMAL, RAGESKILL, JEWELTIAN, JEWELDI, JEWELXUAN, JEWELHUANG, FORMATION };
+BOOST_DESCRIBE_ENUM(SkillType, AWAKE, NORMAL, RAGESKILL, JEWELTIAN, JEWELDI, JEWELXUAN, JEWELHUANG, FORMATION)
 
 /// The moment at which a skill can be cast: its `condition`.
 enum class UseTime {

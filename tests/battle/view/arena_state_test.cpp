@@ -1,0 +1,134 @@
+#include "config/rows/dungeon.h"
+#include "config/rows/play.h"
+#include "model/fight_result.h"
+#include "replays.h"
+#include "support/engine/frames.h"
+#include "support/game/presenter_test.h"
+#include "ui/window_calls.h"
+
+namespace lantern {
+namespace {
+
+using enum FightType;
+using testing::Contains;
+
+class Replays : public PresenterTest {
+protected:
+    Replays() {
+        // A row of each kind, so that it serves as hero and as monster.
+        PutRow(ConfigMonster{.id = hero, .resourceID = model, .jewelSkill = {0}, .attrID = 1});
+        PutRow(ConfigMonsterGroup{.id = 1, .monsterCount = 3});
+        PutRow(ConfigFuMo{.monsterid = 1});
+        PutRow(ConfigKillStar{.uLimit = 99, .monGroup = 1});
+        PutRow(ConfigTeamTower{.monGroup = 1});
+        game->TeamTowerFloor = 0;
+    }
+
+    std::string Wave(const std::string& entries, int ownId = hero) const {
+        return Roles("attacker", ownId, {0}) + Roles("defender", hero, {6}) + Step(entries);
+    }
+    std::string Won() const { return Wave(Cast(0, attack, {6}) + HpFallsTo(6, 0)); }
+    float Z(int position) const { return Actor(position).Object().Position().z; }
+    /// Until the wave's first step is due.
+    void StepToWave(int wave) const {
+        StepUntil([&] { return renderer.Turn() == wave && renderer.State() == State::Waiting; });
+        StepUntil(State::End);
+    }
+
+    const int attack = ConfigMonster::Get(monster)->normalSkill;
+};
+
+TEST_F(Replays, EveryKindPlaysToItsResultWindow) {
+    for (int number = 0; number <= static_cast<int>(STOWER); ++number) {
+        const FightType type{number};
+        if (!IsReplayed(type) || type == CREATEPLAYER) continue;
+        SCOPED_TRACE(EnumName(type));
+        SetReplay(type, {Won(), Won()});
+        Enter(GameStatus::ARENA);
+        Time::SetScale(8);
+        PlayToEnd();
+        EXPECT_THAT(windows.TakeCalls(), Contains(fmt::format("FightResultUI_pvp.ShowResult({})", number)));
+        EXPECT_FALSE(IsOpen("FightUI"));
+    }
+}
+
+TEST_F(Replays, ASkipEndsOnceAndSparesTheNextReplay) {
+    manager.fightStages = {{.type = PVP, .resultFunction = "ShowArena"}};
+    SetReplay(PVP, {Wave(Cast(0, attack, {6}) + Cast(6, attack, {0}) + HpFallsTo(0, 0)), Won()});
+    Enter(GameStatus::ARENA);
+    StepUntil(State::Fight);
+    game->fightInfo->SetGamePause(true);
+    for (int taps = 0; taps < 2; ++taps) {
+        game->fightInfo->JumpFight();
+        game->fightInfo->SetGamePause(false);
+        StepFrames(2);
+    }
+    EXPECT_THAT(windows.TakeCalls(), Contains("FightResultUI_pvp.ShowArena(4)").Times(1));
+    EXPECT_EQ(CountOf("figure"), 0);
+
+    SetReplay(PVP, {Won()});
+    Enter(GameStatus::ARENA);
+    PlayToEnd();
+    EXPECT_FALSE(Actor(0).isDie);
+    EXPECT_TRUE(Actor(6).isDie);
+}
+
+TEST_F(Replays, WavesWithoutASkillAndBeyondTheLastGroupAreShownToo) {
+    SetMap("", /*groups=*/2);
+    SetReplay(PVP, {Wave(HpFallsTo(6, 0)), Wave(HpFallsTo(6, 0)), Won(), Wave(HpFallsTo(6, 40))});
+    Enter(GameStatus::ARENA);
+    for (const int wave : {2, 3, 4}) {
+        StepToWave(wave);
+        EXPECT_FALSE(Actor(6).isDie);
+        EXPECT_FLOAT_EQ(Z(0), 28);
+        EXPECT_FLOAT_EQ(Z(6), 32);
+    }
+    PlayToEnd();
+}
+
+TEST_F(Replays, ALostWaveBringsTheNextOwnTeamToTheSameGroup) {
+    const std::string lost = Wave(HpFallsTo(0, 0));
+    SetReplay(FUMO, {lost, Wave(HpFallsTo(6, 0), lead), Wave(HpFallsTo(6, 0), lead)});
+    Enter(GameStatus::ARENA);
+    StepToWave(2);
+    EXPECT_EQ(Actor(0).roleID, lead);
+    EXPECT_FLOAT_EQ(Z(0), -2);
+    EXPECT_EQ(game->fightInfo->mineteamCount, 0);
+
+    StepToWave(3);
+    EXPECT_FLOAT_EQ(Z(0), 28);
+    EXPECT_FLOAT_EQ(Z(6), 32);
+    EXPECT_EQ(game->fightInfo->enemyteamCount, 2);
+}
+
+TEST_F(Replays, EveryRunInAndTransferBringsTeamAndCameraToTheirAnchors) {
+    const struct {
+        const char* runIn;
+        const char* transfer;
+        const char* seconds;
+        float group;  // its z
+    } cases[] = {
+        {"RunIntoScene", "AutoMove", "0", 30},
+        {"LocalBorn", "NotMove", "1", 0},
+        {"LocalBorn", "PlayAnim", "1", 0},
+        {"ElevatorBorn", "ElevatorMoveBridge", "1", 30},
+        {"RunIntoScenePlayAnim", "ElevatorMoveTogether", "1", 30},
+    };
+    for (const auto& [runIn, transfer, seconds, group] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", runIn, transfer));
+        SetMap(fmt::format(R"("RunToTarTime": [1, {}, 1], "mapManagerTransInfo": {{"_0_runIntoSceneType": "{}",
+            "_1_TransType1": "{}", "elevator0": 0, "elevator1": 0, "TransAnimClip0": "enter.json"}})",
+                           seconds, runIn, transfer));
+        SetReplay(PVP, {Won(), Won()});
+        Enter(GameStatus::ARENA);
+        StepToWave(1);
+        EXPECT_NEAR(glm::distance(Actor(0).Object().Position(), Vec3(-2, 0, -2)), 0, 0.01);
+        StepToWave(2);
+        EXPECT_NEAR(glm::distance(Actor(0).Object().Position(), Vec3(-2, 0, group - 2)), 0, 0.01);
+        EXPECT_NEAR(glm::distance(renderer.rig.MainCameraRoot->Position(), Vec3(0, 0, group)), 0, 0.5);
+        EXPECT_TRUE(Actor(0).RoleAni->IsPlaying("stand"));
+    }
+}
+
+}  // namespace
+}  // namespace lantern

@@ -1,0 +1,226 @@
+#include "battle/view/hp_bar_manager.h"
+#include "battle/view/story_hooks.h"
+#include "config/rows/display.h"
+#include "core/layers.h"
+#include "platform/widgets/text/label.h"
+#include "replays.h"
+#include "support/base/errors.h"
+#include "support/engine/frames.h"
+#include "support/game/presenter_test.h"
+
+namespace lantern {
+namespace {
+
+using enum RecordType;
+using testing::Contains;
+using testing::ElementsAre;
+
+/// A replay of two against three, whose steps the test gives.
+class ShownSteps : public PresenterTest {
+protected:
+    static constexpr int skill = 800;
+
+    ShownSteps() { PutRow(ConfigSkill{.id = skill, .group = skill, .type = 1}); }
+
+    std::string Teams() const { return Roles("attacker", hero, {0, 1}) + Roles("defender", hero, {6, 7, 9}); }
+    /// Until the first step is due.
+    void Open(const std::vector<std::string>& waves) const {
+        SetReplay(FightType::PVP, waves);
+        Enter(GameStatus::ARENA);
+        StepUntil(State::End);
+    }
+    void OpenStep(const std::string& entries) const { Open({Teams() + Step(entries)}); }
+    /// The usual row with another attack model.
+    static ConfigAtkTypeModel RowWith(int atkModel) {
+        ConfigAtkTypeModel row = *ConfigAtkTypeModel::Get(usualRow);
+        row.id = skill;
+        row.atkModel = atkModel;
+        row.battackEffectPos = "chest";
+        return row;
+    }
+    float Fill(int position) const { return Actor(position).hpbarManager->hpBar->Object().LocalScale().x; }
+    Vec3 Place(int position) const { return Actor(position).Object().Position(); }
+};
+
+TEST_F(ShownSteps, EveryAttackModelHitsOnceFromItsPlaceAndGoesHome) {
+    const Vec3 home{-2, 0, -2};
+    const Vec3 beforeTarget{0, 0, 1};
+    const struct {
+        int model;
+        const char* projectile;
+        Vec3 strikesFrom;
+        int sparks;
+    } cases[] = {
+        {0, "-1", beforeTarget, 1}, {1, "2", home, 1},  {1, "-1", home, 0}, {2, "-1", home, 1},
+        {3, "-1", beforeTarget, 1}, {4, "-1", beforeTarget, 1}, {5, "-1", home, 1}, {6, "-1", home, 1}, {100, "-1", home, 0},
+    };
+    for (const auto& [model, projectile, strikesFrom, sparks] : cases) {
+        SCOPED_TRACE(fmt::format("model {} with {}", model, projectile));
+        ConfigAtkTypeModel row = RowWith(model);
+        row.flyEffectId = projectile;
+        row.beAtkTime = {20, 0, 0};
+        row.atkAllTime = 30;
+        PutRow(row);
+        OpenStep(Cast(0, skill, {7}) + HpFallsTo(7, 40));
+        StepUntil([&] { return Fill(7) < 1; });
+        EXPECT_LT(glm::distance(Place(0), strikesFrom), 0.01);
+        EXPECT_EQ(CountOf("spark"), sparks);
+        EXPECT_EQ(Actor(7).RoleAni->IsPlaying("bruise1"), sparks > 0);
+        PlayToEnd();
+        EXPECT_EQ(Place(0), home);
+        EXPECT_EQ(CountOf("arrow"), 0);
+    }
+}
+
+TEST_F(ShownSteps, TheAttackPointFollowsTheRowsRule) {
+    OpenStep("");
+    const auto aim = [&](int rule, int attacker, const std::vector<int>& positions) {
+        ActorList targets;
+        for (const int position : positions) targets.Add(Actor(position));
+        const auto point = GetTarget(rule, Actor(attacker), targets, renderer.Anchors());
+        return Vec2(point->Position().x, point->Position().z);
+    };
+    EXPECT_EQ(aim(1, 0, {6}), Vec2(0, 2));
+    EXPECT_EQ(aim(1, 0, {9}), Vec2(0, 4));
+    EXPECT_EQ(aim(1, 6, {0}), Vec2(0, -2));
+    EXPECT_EQ(aim(2, 6, {9}), Vec2(0, 4));
+    EXPECT_EQ(aim(3, 0, {9, 6}), Vec2(-2, 2));
+    EXPECT_EQ(aim(3, 0, {9, 6, 7}), Vec2(-2, 4));
+    Actor(6).DoHeroDie();
+    EXPECT_EQ(aim(3, 0, {9, 6}), Vec2(-2, 4));
+}
+
+TEST_F(ShownSteps, TheRestOfAStepWaitsForTheLastHitAndForAPause) {
+    ConfigAtkTypeModel row = RowWith(2);
+    row.beAtkTime = {2, 12, 0};
+    row.atkAllTime = 14;
+    PutRow(row);
+    OpenStep(Cast(0, skill, {7}) + HpFallsTo(7, 40) + Cast(7, skill, {0}) + HpFallsTo(0, 0));
+    StepUntil([&] { return CountOf("spark") == 1; });
+    StepFixed(5);
+    EXPECT_EQ(Fill(7), 1);
+
+    renderer.SetFightStatePause(true);
+    StepSeconds(3);
+    EXPECT_EQ(Fill(7), 1);
+    renderer.SetFightStatePause(false);
+    PlayToEnd();
+    EXPECT_FLOAT_EQ(Fill(7), 0.4F);
+    EXPECT_TRUE(Actor(0).isDie) << "the second skill has waited for the first";
+}
+
+TEST_F(ShownSteps, ACutInComesFirstAndOnlyThoseWhoTakePartStandOut) {
+    PutRow(ConfigSkill{.id = skill, .group = skill, .showTex = "face", .type = 2});
+    ConfigAtkTypeModel row = RowWith(0);
+    row.isBlack = row.isHide = 1;
+    PutRow(row);
+    OpenStep(Cast(0, skill, {7}));
+    StepSeconds(2);
+    renderer.SetFightStatePause(true);
+    EXPECT_EQ(renderer.State(), State::Show);
+    EXPECT_THAT(windows.TakeCalls(), Contains("UseSkillUI.ShowSkillUse(<ConfigSkill>, true)"));
+
+    CommonFunManager::UseSkillOver();
+    const auto shown = [&] {
+        std::string layers = manager.skillCameraObj->IsActive() ? "grey" : "clear";
+        for (const auto& actor : renderer.actors.All()) {
+            layers += actor->Object().IsActive() ? fmt::format(" {}", actor->ModelParent->Layer()) : " -";
+        }
+        return layers;
+    };
+    EXPECT_EQ(shown(), "grey 20 - - 20 -");
+    PlayToEnd();
+    EXPECT_EQ(shown(), "clear 12 12 12 12 12");
+}
+
+TEST_F(ShownSteps, EntriesAreShownFourStepsApartThroughDeathAndRevival) {
+    OpenStep("");
+    PlayToEnd();
+    ShowActor& actor = Actor(7);
+    actor.AddRecordAttack({.type = HP_CRICHANGE, .delta = -40, .last = 60});
+    actor.AddRecordAttack({.type = HP_CHANGE, .delta = -5000000000, .last = 0});
+    StepFixed(4);
+    EXPECT_FALSE(actor.isDie);
+    StepFixed();
+    EXPECT_TRUE(actor.RoleAni->IsPlaying("die"));
+    EXPECT_FALSE(actor.hpbarManager->IsRunning());
+    std::vector<std::string> numbers;
+    for (const auto& label : renderer.roots.FontManager->GetAllInChildren<Label>()) numbers.push_back(label->text);
+    EXPECT_THAT(numbers, ElementsAre("-40", "-5000000000"));
+
+    StepFixed(30);
+    EXPECT_FALSE(actor.PlayRecordAttackOver());
+    StepFixed();
+    EXPECT_FALSE(actor.ModelParent->IsActive());
+
+    actor.AddRecordAttack({.type = HP_CHANGE, .delta = 50, .last = 50});
+    StepSeconds(1);
+    EXPECT_FALSE(actor.isDie);
+    EXPECT_TRUE(actor.RoleAni->IsPlaying("stand"));
+    EXPECT_FLOAT_EQ(Fill(7), 0.5F);
+}
+
+TEST_F(ShownSteps, ABuffShowsUntilItsLastStackOrTheWaveEnds) {
+    PutRow(ConfigBuff{.id = 5, .icon = 12, .effect = ice});
+    const std::string stacks = Entry(ADD_BUFF, 0, 5) + Entry(ADD_BUFF, 0, 5) + Entry(ADD_BUFF, 1, 5) +
+                               Entry(ADD_BUFF, 1, 5) + Entry(DEL_BUFF, 1, 5) + Entry(DEL_BUFF, 1, 404);
+    Open({Teams() + Step(stacks), Teams()});
+    StepFrames(2);
+    EXPECT_EQ(CountOf("ice"), 2);
+    EXPECT_TRUE(Actor(0).isForzen);
+    EXPECT_FALSE(Actor(0).RoleAni->IsPlaying());
+    EXPECT_EQ(Actor(1).hpbarManager->buffSprList[0]->spriteName, "12");
+
+    StepUntil(State::Waiting);
+    EXPECT_EQ(CountOf("ice"), 0);
+    EXPECT_FALSE(Actor(0).isForzen);
+    EXPECT_EQ(Actor(1).hpbarManager->buffSprList[0]->spriteName, "");
+}
+
+TEST_F(ShownSteps, RageReachesTheBarOrTheWindowOfTheOwnSide) {
+    // The player is the second side.
+    Open({Roles("attacker", hero, {6}) + Roles("defender", hero, {0}) +
+          Step(Entry(RAGE_CHANGE, 6, 7, 7) + Entry(RAGE_CHANGE, 0, 1, 1) + Entry(RAGE_CHANGE, 100, 1, 11) +
+               Entry(RAGE_CHANGE, 101, 1, 22) + Entry(CD_CHANGE, 100, 1) + Entry(ROUND_CHANGE, 0, 2))});
+    windows.TakeCalls();
+    StepFrames();
+    EXPECT_THAT(windows.TakeCalls(), ElementsAre("FightUI.SetTeamRange(22)", "FightUI.SetRoundNum(2)"));
+    EXPECT_EQ(Actor(6).hpbarManager->powerNum->spriteName, "x7");
+    EXPECT_TRUE(Actor(0).hpbarManager->powerBeans[0]->IsRunning());
+    EXPECT_FALSE(Actor(0).hpbarManager->powerBeans[1]->IsRunning());
+    EXPECT_FALSE(Actor(0).hpbarManager->powerNum->IsRunning());
+}
+
+TEST_F(ShownSteps, AReplacementTakesThePlaceAndHoldsTheBattle) {
+    manager.WaitingReplaceHeroTimer = 1;
+    OpenStep(Entry(CHANGEROLE, 1, lead, 1) + Cast(1, skill, {7}) + HpFallsTo(7, 40));
+    StepSeconds(0.9F);
+    EXPECT_EQ(renderer.State(), State::SetTime);
+    EXPECT_EQ(Actor(1).roleID, lead);
+    EXPECT_EQ(CountOf("figure"), 5);
+    PlayToEnd();
+    EXPECT_FLOAT_EQ(Fill(7), 0.4F);
+}
+
+TEST_F(ShownSteps, WhatCannotBeShownIsLoggedAndTheBattleGoesOn) {
+    ConfigAtkTypeModel row = RowWith(0);
+    row.atkAni = 9;
+    PutRow(row);
+    OpenStep(Cast(5, skill, {7}) + Cast(0, 404, {7}) + Cast(0, skill, {7}) + HpFallsTo(7, 40));
+    LogCapture log;
+    PlayToEnd();
+    EXPECT_EQ(log.errors.size(), 3);
+    EXPECT_FLOAT_EQ(Fill(7), 0.4F);
+    EXPECT_EQ(Place(0), Vec3(-2, 0, -2));
+}
+
+TEST(EffectOffsets, AreMirroredBySide) {
+    EXPECT_EQ(EffectOffset("1,2,3", true), Vec3(-3, 2, -1));
+    EXPECT_EQ(EffectOffset("1,2,3", false), Vec3(3, 2, 1));
+    EXPECT_EQ(EffectOffset("0,2", true), Vec3(0, 2, 0));
+    EXPECT_EQ(BoneOffset("1,2,3", false), Vec3(-1, 2, -3));
+    EXPECT_EQ(BoneOffset("-1", true), Vec3(0));
+}
+
+}  // namespace
+}  // namespace lantern
