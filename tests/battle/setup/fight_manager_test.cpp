@@ -4,6 +4,7 @@
 #include "config/rows/tower.h"
 #include "core/change_game.h"
 #include "core/game_manager.h"
+#include "features/common/settings_stores.h"
 #include "model/dungeon.h"
 #include "model/fight_result.h"
 #include "net/messages/fight.pb.h"
@@ -71,7 +72,7 @@ TEST_F(Fights, TheBigGoldMonsterIsNotCountedAsALittleOne) {
 TEST_F(Fights, StartHeedsTheAutoSwitchAndKeepsTheOpeningEntries) {
     Team().list[0]->add_skill(PutPassive(UseTime::BATTLE_START, Event(EffectType::CHANGE_VALUE, {2, 5})));
     PutRow(ConfigDungeon{.id = 1101, .monster = 1});
-    game->IsAutoFight = true;
+    CommonFunManager::PlayerSettings()->IsAutoFight = true;
     for (const bool changed : {false, true}) {
         SetChangeGame(changed);
         ASSERT_TRUE(fight.SetUpBattle(NORMAL));

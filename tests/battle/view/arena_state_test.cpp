@@ -1,5 +1,6 @@
 #include "config/rows/dungeon.h"
 #include "config/rows/play.h"
+#include "config/rows/tower.h"
 #include "model/fight_result.h"
 #include "replays.h"
 #include "support/engine/frames.h"

@@ -3,17 +3,20 @@
 #include "battle/view/story_hooks.h"
 #include "config/rows/display.h"
 #include "config/rows/dungeon.h"
+#include "config/rows/mine.h"
+#include "config/rows/play.h"
 #include "config/rows/story.h"
+#include "config/rows/tower.h"
 #include "features/common/settings_stores.h"
 #include "model/dungeon.h"
 #include "model/fight_result.h"
+#include "model/mine.h"
 #include "model/record_conversion.h"
 #include "model/spell.h"
 #include "net/messages/fight.pb.h"
 #include "platform/device/files.h"
 #include "support/base/errors.h"
 #include "support/engine/frames.h"
-#include "support/game/messages.h"
 #include "support/game/presenter_test.h"
 #include "ui/window_calls.h"
 
@@ -30,15 +33,17 @@ using testing::HasSubstr;
 class ShownBattles : public PresenterTest {
 protected:
     static constexpr int64_t seed = 77;
-    static constexpr int teamSpell = 8;
+    static constexpr int teamSkill = 950;
 
     ShownBattles() {
-        teamSkill = PutSkill({.group = teamSpell, .type = 7, .coldDown = 1},
-                             {Group(AtkTarget::ENEMY, AtkTargetType::RANDOM, {Event(EffectType::DEF_LIFE_DAM, {1, 2000})})});
-        PutRow(ConfigAtkTypeModel{.id = teamSpell, .atkModel = 6, .atkAllTime = 5, .beAtkTime = {2, 0, 0}, .isBlack = 1});
+        const auto hit = Group(AtkTarget::ENEMY, AtkTargetType::RANDOM, {Event(EffectType::DEF_LIFE_DAM, {1, 2000})});
+        ConfigSkill row = *ConfigSkill::Get(PutSkill({.group = spell, .type = 7, .coldDown = 1}, {hit}));
+        row.id = teamSkill;
+        PutRow(row);
+        PutRow(ConfigAtkTypeModel{.id = spell, .atkModel = 6, .atkAllTime = 5, .beAtkTime = {2, 0, 0}, .isBlack = 1});
         PutRow(ConfigMonsterGroup{.id = 1, .enemy1 = {monster, monster}, .enemy2 = {0, monster}, .enemy3 = {monster, 0, monster}});
-        game->SpellListInfo.Set(teamSpell, SpellInfo::From(*FromText<protobuf::PBSpellInfo>("id: 8 attrs: 1")));
-        Team() = {.list = {Place(hero), Place(lead)}, .spells = {teamSpell}, .formation = {0, 1}};
+        game->SpellListInfo.Set(spell, Hold(SpellInfo{.attrs = {1}}));
+        Team() = {.list = {Place(hero), Place(lead)}, .spells = {spell}, .formation = {0, 1}};
         game->CurrentFightChapterID = 1;
     }
 
@@ -63,11 +68,9 @@ protected:
     std::shared_ptr<PBEndFightRequest> Report() {
         for (;;) {
             const Envelope request = server.Receive();  // pings come in between
-            if (request.cmd == CommandOf<PBEndFightRequest>()) return Decode<PBEndFightRequest>(request.content);
+            if (request.cmd == CommandOf<PBEndFightRequest>()) return Decode<PBEndFightRequest>(request.body);
         }
     }
-
-    int teamSkill = 0;
 };
 
 TEST_F(ShownBattles, SendTheSameBytesHoweverTheyAreWatched) {

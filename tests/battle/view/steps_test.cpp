@@ -118,7 +118,7 @@ TEST_F(ShownSteps, ACutInComesFirstAndOnlyThoseWhoTakePartStandOut) {
     StepSeconds(2);
     renderer.SetFightStatePause(true);
     EXPECT_EQ(renderer.State(), State::Show);
-    EXPECT_THAT(windows.TakeCalls(), Contains("UseSkillUI.ShowSkillUse(<ConfigSkill>, true)"));
+    EXPECT_THAT(windows.TakeCalls(), Contains("UseSkillUI.ShowSkillUse(<read-only ConfigSkill>, true)"));
 
     CommonFunManager::UseSkillOver();
     const auto shown = [&] {

@@ -85,6 +85,9 @@ PresenterTest::PresenterTest() {
     manager.defaultHeroID = hero;
     game->CurrentFightTypeEnum = FightType::NORMAL;
     PutRow(ConfigRoleResourceTable{.id = model, .resourceName = "figure", .bornList = {{0, 0}}});
+    ConfigMonster shownMonster = *ConfigMonster::Get(monster);
+    shownMonster.resourceID = model;
+    PutRow(shownMonster);
     PutRow(ConfigEffectTable{.id = spark, .name = "spark", .createEffectPos = "chest", .continueTime = 5});
     PutRow(ConfigEffectTable{.id = arrow, .name = "arrow", .createEffectPos = "chest", .continueTime = 3});
     PutRow(ConfigEffectTable{.id = ice, .name = "ice", .effectInitPos = 1, .createEffectPos = "self", .isFrozen = 1});

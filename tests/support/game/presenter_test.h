@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/setup/fight_info.h"
 #include "battle/view/fight_renderer.h"
 #include "core/game_manager.h"
 #include "support/game/fight_test.h"
