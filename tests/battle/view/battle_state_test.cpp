@@ -40,6 +40,11 @@ protected:
         ConfigSkill row = *ConfigSkill::Get(PutSkill({.group = spell, .type = 7, .coldDown = 1}, {hit}));
         row.id = teamSkill;
         PutRow(row);
+        for (int id = 1; id <= ConfigSkillEventGroup::Count(); ++id) {
+            ConfigSkillEventGroup shown = *ConfigSkillEventGroup::Get(id);
+            shown.showTarget = 1;
+            PutRow(shown);
+        }
         PutRow(ConfigAtkTypeModel{.id = spell, .atkModel = 6, .atkAllTime = 5, .beAtkTime = {2, 0, 0}, .isBlack = 1});
         PutRow(ConfigMonsterGroup{.id = 1, .enemy1 = {monster, monster}, .enemy2 = {0, monster}, .enemy3 = {monster, 0, monster}});
         game->SpellListInfo.Set(spell, Hold(SpellInfo{.attrs = {1}}));
@@ -121,7 +126,7 @@ TEST_F(ShownBattles, EveryKindPlaysToItsEndAndReportsItsOwnNumbers) {
     PutRow(ConfigEliteDungeon{.id = 7, .monster = 1});
     PutRow(ConfigTower{.id = 0, .mgroup = 1});
     PutRow(ConfigMineSweeper{.id = 0, .monster = {1}});
-    PutRow(ConfigDunMoney{.level = 0, .monster = monster});
+    PutRow(ConfigDunMoney{.level = 1, .monster = monster});
     game->CurrentFightEliteChapterID = 2;
     game->CurrentFightEliteDungeonID = 7;
     game->min->tier = 1;
