@@ -16,7 +16,8 @@ FightStage ListedStage(FightType type) {
     const auto& stages = settings.fightStages;
     if (settings.IsTestScene() && settings.randomMap && !stages.empty()) return stages[Random::Int(0, stages.Count())];
     for (const FightType wanted : {type, FightType::NONE}) {
-        if (const auto found = std::ranges::find(stages, wanted, &FightStage::type); found != stages.end()) return *found;
+        if (const auto found = std::ranges::find(stages, wanted, &FightStage::type); found != stages.end())
+            return *found;
     }
     return {};
 }

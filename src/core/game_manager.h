@@ -120,6 +120,7 @@ BOOST_DESCRIBE_STRUCT(GameManager, (Component, GameSettings),
                        isChangeGame, CurState, ChangeState, SetChangeStateNext, ChangeStateUseIndex,
                        (void(int))SetChangeStateNextByIndex, (void(int, int))SetChangeStateNextByIndex, backToLogin,
                        DisconnectServer, Quit, isMob, GetModelResource, GetModelPrefab, GetMonsterPrefab,
-                       GetPetModelResource, skillCameraObj, CreateSkillCameraObj, GetCreatePlayerFightRecordTurn, SendSDKEvent, SendEnterGame, ChangePlayerName))
+                       GetPetModelResource, skillCameraObj, CreateSkillCameraObj, GetCreatePlayerFightRecordTurn,
+                       SendSDKEvent, SendEnterGame, ChangePlayerName))
 
 }  // namespace lantern

@@ -36,7 +36,8 @@ struct GameSettings : TestBattleSettings {
 };
 BOOST_DESCRIBE_STRUCT(GameSettings, (TestBattleSettings),
                       (LoginUrl, version, platformType, defaultHeroID, defaultHeroResourceName, defaultHeroAtmID,
-                       WaitingReplaceHeroTimer, fightStages, randomMap, saveFightRecord, ShowFightData, ShowErrorData, debugLog))
+                       WaitingReplaceHeroTimer, fightStages, randomMap, saveFightRecord, ShowFightData, ShowErrorData,
+                       debugLog))
 
 /// All that `--config` can set. docs/settings.md lists it.
 struct Settings : GameSettings {

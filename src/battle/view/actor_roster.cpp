@@ -47,7 +47,8 @@ bool IsAnyAlive(const ActorList& team) {
 /// A team that has lost someone goes on with fewer roles; another team of the same size has other roles.
 bool OwnTeamGoesOn(const RecordTurn& before, const RecordTurn& after) {
     const auto isSame = [](const auto& a, const auto& b) { return a->fullHP == b->fullHP && a->roleId == b->roleId; };
-    return before.attacker.size() != after.attacker.size() || std::ranges::equal(before.attacker, after.attacker, isSame);
+    return before.attacker.size() != after.attacker.size() ||
+           std::ranges::equal(before.attacker, after.attacker, isSame);
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ void StretchModel(const Effect& effect, const SceneObject& object, const ShowAct
 
 void FitToModel(const Effect& effect, SceneObject& object, const ShowActor& actor) {
     const auto resource = ConfigRoleResourceTable::Find(actor.resourceID);
-    if (effect.row->useScaleFactor > 0 && resource) object.SetLocalScale(object.LocalScale() * resource->fxObjSacleFactor);
+    if (effect.row->useScaleFactor > 0 && resource)
+        object.SetLocalScale(object.LocalScale() * resource->fxObjSacleFactor);
 }
 
 void LimitLife(const Effect& effect, SceneObject& object) {

@@ -9,7 +9,8 @@ namespace lantern {
 void BuffManager::addBuff(int effectId, bool isblack) {
     buffIDList_.Add(effectId);
     if (objDicList_.Contains(effectId)) return;
-    objDicList_.Set(effectId, CreateEffect(effectId, {.shownOn = showActor_, .attacker = showActor_, .isblack = isblack}));
+    objDicList_.Set(effectId,
+                    CreateEffect(effectId, {.shownOn = showActor_, .attacker = showActor_, .isblack = isblack}));
 }
 
 void BuffManager::subBuff(int effectId) {

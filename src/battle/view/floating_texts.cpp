@@ -33,7 +33,8 @@ Look LookOf(AtkShowType kind, int64_t delta) {
     const std::string number = std::to_string(delta);
     switch (kind) {
         case AtkShowType::baseAtk: return {"", number, gains ? healStyle : damageStyle};
-        case AtkShowType::baojiAtk: return {gains ? "critGreen" : "critGold", number, gains ? healStyle : criticalStyle};
+        case AtkShowType::baojiAtk:
+            return {gains ? "critGreen" : "critGold", number, gains ? healStyle : criticalStyle};
         case AtkShowType::gedang: return {.sprite = "block"};
         case AtkShowType::shanbi: return {.sprite = "miss"};
         case AtkShowType::nodam: return {"", MessageText(noDamageText), immuneStyle};

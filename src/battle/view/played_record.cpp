@@ -7,8 +7,8 @@ namespace lantern {
 
 void PlayedRecord::OpenWave(const RecordTurn& wave) {
     // A replaced hero is added to the lists of the wave on show.
-    sendRecordTurn_.Add(std::make_shared<RecordTurn>(
-        RecordTurn{.attacker = wave.attacker.Clone(), .defender = wave.defender.Clone()}));
+    sendRecordTurn_.Add(
+        std::make_shared<RecordTurn>(RecordTurn{.attacker = wave.attacker.Clone(), .defender = wave.defender.Clone()}));
 }
 
 void PlayedRecord::AddStep(const RecordRound& step) {

@@ -9,8 +9,8 @@ namespace lantern {
 
 class FightRenderer;
 
-/// The animation of one skill, by its `ConfigAtkTypeModel` row. The attacker moves in frames; the hits follow a timeline
-/// of fixed steps.
+/// The animation of one skill, by its `ConfigAtkTypeModel` row. The attacker moves in frames; the hits follow a
+/// timeline of fixed steps.
 class SkillAnimation {
 public:
     SkillAnimation(FightRenderer& renderer, NextRecordInfo use) : renderer_(renderer), use_(std::move(use)) {}

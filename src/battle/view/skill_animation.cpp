@@ -50,7 +50,8 @@ void SkillAnimation::Begin() {
         LogFight("天法宝组id = {}", skill.group);
         if (Attacker().hpbarManager) Attacker().hpbarManager->ShowJewelSkill(skill.group);
     }
-    if (type == SkillType::JEWELTIAN || type == SkillType::FORMATION) ShowSkill(Attacker(), skill.name, skill.icon, skill.type);
+    if (type == SkillType::JEWELTIAN || type == SkillType::FORMATION)
+        ShowSkill(Attacker(), skill.name, skill.icon, skill.type);
 }
 
 void SkillAnimation::CheckRoleAtkType() {

@@ -39,7 +39,8 @@ ConfigAtkTypeModel::Ptr AttackRowOf(const ConfigSkill& skill) {
     return row ? row : ConfigAtkTypeModel::Get(GameManager::Instance().defaultHeroAtmID);
 }
 
-Ref<SceneObject> GetTarget(int findTarget, const ShowActor& attacker, const ActorList& targets, const AnchorGroup& anchors) {
+Ref<SceneObject> GetTarget(int findTarget, const ShowActor& attacker, const ActorList& targets,
+                           const AnchorGroup& anchors) {
     if (targets.empty()) return {};
     const SideAnchors& own = anchors.Side(attacker.isMine);
     const SideAnchors& opposing = anchors.Side(!attacker.isMine);

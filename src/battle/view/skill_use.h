@@ -38,6 +38,7 @@ bool IsAnimated(const ConfigSkill& skill);
 std::shared_ptr<const ConfigAtkTypeModel> AttackRowOf(const ConfigSkill& skill);
 
 /// What the attacker aims at, by the row's `findTarget`. False when the skill has no target.
-Ref<SceneObject> GetTarget(int findTarget, const ShowActor& attacker, const ActorList& targets, const AnchorGroup& anchors);
+Ref<SceneObject> GetTarget(int findTarget, const ShowActor& attacker, const ActorList& targets,
+                           const AnchorGroup& anchors);
 
 }  // namespace lantern

@@ -129,7 +129,8 @@ void StepPlayer::UseSkill(ShowActor& actor, const RecordAttack& entry) {
     const SkillType type{skill->type};
     LogFight("攻击类型:{},技能id:{},攻击角色:{},队伍:{},位置:{}", EnumName(type), skill->id, actor.Object().name,
              actor.isMine, actor.TmpID);
-    if (type == SkillType::FORMATION) LogFight("释放上帝技能：{} showAnim.over:{}", skill->id, renderer_.showAnim.IsOver());
+    if (type == SkillType::FORMATION)
+        LogFight("释放上帝技能：{} showAnim.over:{}", skill->id, renderer_.showAnim.IsOver());
     if (!IsAnimated(*skill)) return ShowJewelIcon(actor, *skill);
 
     NextRecordInfo use{.configskill = skill, .showactor = actor, .callback = [this] {

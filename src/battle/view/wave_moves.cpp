@@ -122,7 +122,8 @@ void WaveDirector::Board() const {
     const SceneRoots& roots = renderer_.roots;
     const auto rig = renderer_.rig.MainCameraRoot;
     roots.RoleManagerMoveRoot->SetPosition(rig->Position());
-    for (const auto& rider : {roots.myTeamFrontRoot, roots.myTeamBackRoot, rig}) rider->SetParent(roots.RoleManagerMoveRoot);
+    for (const auto& rider : {roots.myTeamFrontRoot, roots.myTeamBackRoot, rig})
+        rider->SetParent(roots.RoleManagerMoveRoot);
 }
 
 void WaveDirector::Alight() const {

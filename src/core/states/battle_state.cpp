@@ -24,11 +24,13 @@ std::optional<std::vector<int>> EndParams(FightType type, const GameData& game) 
     const FightInfo& info = *game.fightInfo;
     switch (type) {
         case FightType::NORMAL:
-            return {{game.CurrentFightChapterID, game.CurrentFightDungeonID, info.winState, info.turnCount, info.failCount}};
+            return {{game.CurrentFightChapterID, game.CurrentFightDungeonID, info.winState, info.turnCount,
+                     info.failCount}};
         case FightType::ELITEDUNGEON:
             return {{game.CurrentFightEliteChapterID, game.CurrentFightEliteDungeonID, info.winState, info.turnCount,
                      info.failCount}};
-        case FightType::GOLDCOIN: return std::vector{info.winState, game.goldDungeonFightInfo->defeatlittleMonsterCount};
+        case FightType::GOLDCOIN:
+            return std::vector{info.winState, game.goldDungeonFightInfo->defeatlittleMonsterCount};
         case FightType::TOWER:
         case FightType::MINESWEEPER: return std::vector{info.winState};
         case FightType::FAIRYLAND: return {{info.winState, info.turnCount, info.failCount}};
@@ -80,13 +82,12 @@ void BattleState::NextStep() {
     FightRenderer& renderer = FightRenderer::Instance();
     switch (fight.CheckEnd()) {
         case FightResult::NONE:
-            if (const auto step = fight.GetNormailFightRecordRound(); !step->attacks.empty()) renderer.BeginRound(*step);
+            if (const auto step = fight.GetNormailFightRecordRound(); !step->attacks.empty())
+                renderer.BeginRound(*step);
             return;
         case FightResult::NEXT: return BeginNextWave();
         case FightResult::WIN:
-        case FightResult::FAIL:
-            renderer.actors.ClearAllBuffObj();
-            return Finish(/*withStory=*/true);
+        case FightResult::FAIL: renderer.actors.ClearAllBuffObj(); return Finish(/*withStory=*/true);
     }
 }
 

@@ -46,7 +46,8 @@ protected:
             PutRow(shown);
         }
         PutRow(ConfigAtkTypeModel{.id = spell, .atkModel = 6, .atkAllTime = 5, .beAtkTime = {2, 0, 0}, .isBlack = 1});
-        PutRow(ConfigMonsterGroup{.id = 1, .enemy1 = {monster, monster}, .enemy2 = {0, monster}, .enemy3 = {monster, 0, monster}});
+        PutRow(ConfigMonsterGroup{
+            .id = 1, .enemy1 = {monster, monster}, .enemy2 = {0, monster}, .enemy3 = {monster, 0, monster}});
         game->SpellListInfo.Set(spell, Hold(SpellInfo{.attrs = {1}}));
         Team() = {.list = {Place(hero), Place(lead)}, .spells = {spell}, .formation = {0, 1}};
         game->CurrentFightChapterID = 1;
@@ -104,7 +105,13 @@ TEST_F(ShownBattles, LeaveNothingBehindWhenLeftInMidSkill) {
 
     for (const int model : {0, 1, 3, 4}) {
         SCOPED_TRACE(model);
-        PutRow(ConfigAtkTypeModel{.id = 1, .atkModel = model, .atkAllTime = 30, .beAtkTime = {25}, .flyEffectId = "2", .isBlack = 1, .isHide = 1});
+        PutRow(ConfigAtkTypeModel{.id = 1,
+                                  .atkModel = model,
+                                  .atkAllTime = 30,
+                                  .beAtkTime = {25},
+                                  .flyEffectId = "2",
+                                  .isBlack = 1,
+                                  .isHide = 1});
         Start();
         Time::SetScale(2);
         StepUntil(State::Fight);
@@ -126,7 +133,7 @@ TEST_F(ShownBattles, EveryKindPlaysToItsEndAndReportsItsOwnNumbers) {
     PutRow(ConfigEliteDungeon{.id = 7, .monster = 1});
     PutRow(ConfigTower{.id = 0, .mgroup = 1});
     PutRow(ConfigMineSweeper{.id = 0, .monster = {1}});
-    PutRow(ConfigDunMoney{.level = 1, .monster = monster});
+    PutRow(ConfigDunMoney{.id = 1, .monster = monster});
     game->CurrentFightEliteChapterID = 2;
     game->CurrentFightEliteDungeonID = 7;
     game->min->tier = 1;

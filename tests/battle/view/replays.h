@@ -10,7 +10,8 @@
 
 namespace lantern {
 
-inline std::string Entry(RecordType type, int position, int64_t delta, int64_t last = 0, const std::vector<int>& targets = {}) {
+inline std::string Entry(RecordType type, int position, int64_t delta, int64_t last = 0,
+                         const std::vector<int>& targets = {}) {
     return fmt::format("attacks {{ type: {} position: {} delta: {} last: {} defender: [{}] }}", static_cast<int>(type),
                        position, delta, last, Join(targets, ","));
 }

@@ -51,8 +51,9 @@ TEST_F(ShownSteps, EveryAttackModelHitsOnceFromItsPlaceAndGoesHome) {
         Vec3 strikesFrom;
         int sparks;
     } cases[] = {
-        {0, "-1", beforeTarget, 1}, {1, "2", home, 1},  {1, "-1", home, 0}, {2, "-1", home, 1},
-        {3, "-1", beforeTarget, 1}, {4, "-1", beforeTarget, 1}, {5, "-1", home, 1}, {6, "-1", home, 1}, {100, "-1", home, 0},
+        {0, "-1", beforeTarget, 1}, {1, "2", home, 1},          {1, "-1", home, 0},
+        {2, "-1", home, 1},         {3, "-1", beforeTarget, 1}, {4, "-1", beforeTarget, 1},
+        {5, "-1", home, 1},         {6, "-1", home, 1},         {100, "-1", home, 0},
     };
     for (const auto& [model, projectile, strikesFrom, sparks] : cases) {
         SCOPED_TRACE(fmt::format("model {} with {}", model, projectile));

@@ -39,8 +39,9 @@ constexpr const char* number = R"({"components": [{"class": "AnimationPlayer"}],
 std::string Slots(const std::string& prefix, int frontZ, int backZ) {
     std::vector<std::string> slots;
     for (int slot = 0; slot < slotCount; ++slot) {
-        slots.push_back(fmt::format(R"({{"name": "{}{}", "localPosition": [{}, 0, {}], "children": [{{"name": "row"}}]}})",
-                                    prefix, slot + 1, LaneOf(slot) * 2 - 2, slot < laneCount ? frontZ : backZ));
+        slots.push_back(
+            fmt::format(R"({{"name": "{}{}", "localPosition": [{}, 0, {}], "children": [{{"name": "row"}}]}})", prefix,
+                        slot + 1, LaneOf(slot) * 2 - 2, slot < laneCount ? frontZ : backZ));
     }
     return Join(slots, ",");
 }
@@ -50,7 +51,8 @@ void AddTemplates(const TestContent& content) {
                         {{"loop.json", R"({"length": 1, "wrap": "Loop"})"},
                          {"hold.json", R"({"length": 1, "wrap": "Hold"})"},
                          {"once.json", R"({"length": 0.3})"}});
-    content.AddTemplate(PREFAB, "HpPowerPrefabs", bar, {{"sprite.json", R"({"components": [{"class": "SpriteWidget"}]})"}});
+    content.AddTemplate(PREFAB, "HpPowerPrefabs", bar,
+                        {{"sprite.json", R"({"components": [{"class": "SpriteWidget"}]})"}});
     content.AddTemplate(PREFAB, "NorFont", number);
     content.AddTemplate(PREFAB, "buffTips", R"({"components": [{"class": "Label"}]})");
     content.AddTemplate(PREFAB, "ModelParent", "{}");
@@ -62,9 +64,11 @@ void AddTemplates(const TestContent& content) {
     for (const char* name : {"spark", "arrow", "ice"}) content.AddTemplate(EFFECT, name, R"({"layer": 13})");
 
     content.AddTemplate(MAPPREFAB, "startPos", R"({"children": [)" + Slots("startPos_", -12, -14) + "]}");
-    content.AddTemplate(MAPPREFAB, "rolePos", R"({"components": [{"class": "rolePos_Camera"}], "children": [
+    content.AddTemplate(MAPPREFAB, "rolePos",
+                        R"({"components": [{"class": "rolePos_Camera"}], "children": [
         {"name": "cameraPos"}, {"name": "myFront"}, {"name": "enemyFront"}, {"name": "myTeamCenter"},
-        {"name": "enemyTeamCenter"},)" + Slots("myPos_", -2, -4) + "," + Slots("enemyPos_", 2, 4) + "]}");
+        {"name": "enemyTeamCenter"},)" +
+                            Slots("myPos_", -2, -4) + "," + Slots("enemyPos_", 2, 4) + "]}");
     content.AddTemplate(SCENE, FightStage().sceneName, R"({"children": [{"name": "lift", "components": [
         {"class": "AnimationPlayer", "clips": {"up": "up.json"}, "defaultClip": "up", "playAutomatically": false}]}],
         "components": [{"class": "SceneLoad", "Elevators": ["lift"]}]})",

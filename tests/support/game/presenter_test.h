@@ -11,19 +11,19 @@
 
 namespace lantern {
 
-/// A `FightTest` with the least content on which a battle can be shown, through the real states. The battle's windows are
-/// recorders.
+/// A `FightTest` with the least content on which a battle can be shown, through the real states. The battle's windows
+/// are recorders.
 ///
-/// The map has three groups, 30 units apart along z. In each the own front row stands at z -2 and the enemy's at z 2, with
-/// the back rows 2 further out, and lanes at x -2, 0 and 2.
+/// The map has three groups, 30 units apart along z. In each the own front row stands at z -2 and the enemy's at z 2,
+/// with the back rows 2 further out, and lanes at x -2, 0 and 2.
 class PresenterTest : public FightTest {
 protected:
     using State = FightRenderer::CurrentFightState;
 
     // Rows of `ConfigEffectTable`.
-    static constexpr int spark = 1;   ///< at the chest, for half a second
-    static constexpr int arrow = 2;   ///< flies for 0.3 seconds
-    static constexpr int ice = 3;     ///< freezes
+    static constexpr int spark = 1;      ///< at the chest, for half a second
+    static constexpr int arrow = 2;      ///< flies for 0.3 seconds
+    static constexpr int ice = 3;        ///< freezes
     static constexpr int usualRow = 11;  ///< of `ConfigAtkTypeModel`: runs up, and hits at step 4 of 8
 
     PresenterTest();

@@ -9,8 +9,23 @@ namespace lantern {
 /// creates the effect sets the two and calls `SetObj`, before any of them starts.
 struct FindAtkActor : Component {
     enum class fromObj {
-        self, head, chest, belly, shoulderL, shoulderR, elbowL, elbowR, handL, handR, kneeL, kneeR, footL, footR,
-        weapon1, weapon2, weapon3,
+        self,
+        head,
+        chest,
+        belly,
+        shoulderL,
+        shoulderR,
+        elbowL,
+        elbowR,
+        handL,
+        handR,
+        kneeL,
+        kneeR,
+        footL,
+        footR,
+        weapon1,
+        weapon2,
+        weapon3,
     };
     BOOST_DESCRIBE_NESTED_ENUM(fromObj, self, head, chest, belly, shoulderL, shoulderR, elbowL, elbowR, handL, handR,
                                kneeL, kneeR, footL, footR, weapon1, weapon2, weapon3)

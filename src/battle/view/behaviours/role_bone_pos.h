@@ -12,8 +12,8 @@ struct RoleBones {
         footR, weapon1, weapon2, weapon3, headUp;
 };
 BOOST_DESCRIBE_STRUCT(RoleBones, (),
-                      (self, head, chest, belly, shoulderL, shoulderR, elbowL, elbowR, handL, handR, kneeL, kneeR, footL,
-                       footR, weapon1, weapon2, weapon3, headUp))
+                      (self, head, chest, belly, shoulderL, shoulderR, elbowL, elbowR, handL, handR, kneeL, kneeR,
+                       footL, footR, weapon1, weapon2, weapon3, headUp))
 
 /// The bone table of a role model. It also keeps the model's outline as the device setting has it.
 struct RoleBonePos : Component, RoleBones {
