@@ -119,8 +119,8 @@ void ReceivePBDungeonsResponse(NetMessage& message) {
     if (session->newRole != 1 || IsChangeGame() || session->openingBattleStarted) return SwitchTo(GameStatus::HOME);
     session->openingBattleStarted = true;
     session->CurrentFightTypeEnum = FightType::CREATEPLAYER;
-    // TODO(presenter): GameManager.GetCreatePlayerFightRecordTurn(), and then ARENA in place of HOME
-    SwitchTo(GameStatus::HOME);
+    GameManager::Instance().GetCreatePlayerFightRecordTurn();
+    SwitchTo(GameStatus::ARENA);
 }
 
 /// The server's day has turned.

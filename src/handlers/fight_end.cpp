@@ -2,6 +2,7 @@
 
 #include "battle/setup/fight_info.h"
 #include "battle/setup/fight_manager.h"
+#include "battle/view/fight_renderer.h"
 #include "config/rows/dungeon.h"
 #include "config/rows/task.h"
 #include "handlers/steps.h"
@@ -118,8 +119,7 @@ void EndFairylandFight() {
 
 /// No result window will open, and the battle's own windows are gone.
 void LeaveEndedBattle() {
-    // TODO(presenter): only once the fight of the BATTLE state has ended
-    if (InState(GameStatus::BATTLE)) SwitchTo(GameStatus::HOME);
+    if (InState(GameStatus::BATTLE) && FightRenderer::Instance().HasEnded()) SwitchTo(GameStatus::HOME);
 }
 
 void ReceivePBEndFightResponse(NetMessage& message) {

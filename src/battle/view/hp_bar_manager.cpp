@@ -133,7 +133,9 @@ void HpBarManager::ClearBuffSpr() {
 void HpBarManager::showBuffSpr() const {
     const auto icons = buffDic_.Values();
     for (int i = 0; i < std::ssize(buffSprList); ++i) {
-        At(buffSprList, i)->spriteName = icons.HasIndex(i) ? icons[i] : "";
+        SpriteWidget& sprite = *At(buffSprList, i);
+        sprite.spriteName = icons.HasIndex(i) ? icons[i] : "";
+        sprite.SetEnabled(!sprite.spriteName.empty());  // an atlas that arrives later would give it its first sprite
     }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/setup/fight_manager.h"
 #include "battle/view/battle_assets.h"
 #include "battle/view/hp_bar_manager.h"
+#include "city/city.h"
 #include "core/game_manager.h"
 #include "data/session.h"
 #include "model/fight_result.h"
@@ -60,7 +61,7 @@ void ArenaState::JumpFight() {
 }
 
 void ArenaState::FightEnd() {
-    // TODO(city): GameManager.HideHandler(false)
+    City::Instance().HideHandler(false);
     if (Type() == FightType::CREATEPLAYER) return GameManager::Instance().SwitchThroughChange(GameStatus::HOME);
     OpenWith(stage_.resultWindow).Call(stage_.resultFunction, static_cast<int>(Type()));
 }

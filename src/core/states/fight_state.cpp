@@ -48,7 +48,6 @@ void FightState::Enter(GameStatus) {
     EnsureSession();
     if (!std::exchange(stageIsQueued_, false)) stage_ = StageOf(Type());
     GUIManager::Instance().CloseAllUI();
-    // TODO(city): remove GameManager.MainCityObj, the controller of the change-game mode
     if (!EnterFightInit() || !Guarded("The battle cannot be shown", [this] { Begin(); })) {
         GameManager::Instance().SwitchThroughChange(GameStatus::HOME);
     }

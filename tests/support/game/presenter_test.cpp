@@ -79,6 +79,7 @@ void AddTemplates(const TestContent& content) {
 
 PresenterTest::PresenterTest() {
     InstallGameStates();
+    manager.SetState(std::make_shared<GameState>(GameStatus::HOME));  // there is no city here
     server.ConnectClient();
     AddTemplates(windows);
     SetMap("");
