@@ -12,8 +12,6 @@
 namespace lantern::Database {
 namespace {
 
-constexpr int signUpId = 3;
-constexpr int growthFundId = 5;
 constexpr int maxGrowthRewards = 20;
 
 /// The first value of the fund's `info` has a bit for each reward claimed.
@@ -26,10 +24,11 @@ bool IsGrowthFundSpent(const ActivityDailyParam& fund) {
 }  // namespace
 
 HeldList<ActivityDailyParam> GetAllActivityDailyParam() {
-    auto activities = Session()->activityDailyInfo->DailyActivityInfodic.Values().Where(
-        [](const auto& activity) { return activity->aid != growthFundId || !IsGrowthFundSpent(*activity); });
+    auto activities = Session()->activityDailyInfo->DailyActivityInfodic.Values().Where([](const auto& activity) {
+        return activity->aid != ActivityDaily::GrowUpMoney || !IsGrowthFundSpent(*activity);
+    });
     SortBy(activities, [](const auto& activity) {
-        return std::tuple(activity->aid != signUpId, -activity->state, activity->sort);
+        return std::tuple(activity->aid != ActivityDaily::Signin, -activity->state, activity->sort);
     });
     return activities;
 }
@@ -41,6 +40,14 @@ List<int> GetActivityDailyParam(int aid) {
 
 HeldList<ActivityInfo> GetallActivity() {
     return InDisplayOrder(Session()->activityinfo->allActivityInfodic.Values());
+}
+
+std::string ActivityKey(int aid, int plan) {
+    return fmt::format("{}_{}", aid, plan);
+}
+
+Held<ActivityInfo> RunningActivity(int aid, int plan) {
+    return Session()->activityinfo->allActivityInfodic.At(ActivityKey(aid, plan));
 }
 
 bool CheckBuyBack() {

@@ -5,6 +5,13 @@
 #include "model/activity.h"
 #include "model/daily.h"
 
+/// The `aid` of each daily activity.
+namespace lantern::ActivityDaily {
+
+enum : int { Signin = 3, EatChicken, GrowUpMoney, PayVipHero, Buyback, InviteFriend, LevelAward, Worship };
+
+}  // namespace lantern::ActivityDaily
+
 namespace lantern::Database {
 
 /// The sign-up first, then by falling state and by `sort`. The growth fund leaves once it has paid out everything.
@@ -15,6 +22,10 @@ List<int> GetActivityDailyParam(int aid);
 /// The timed activities, by priority.
 HeldList<ActivityInfo> GetallActivity();
 
+/// Its key in `ActivityHome::allActivityInfodic`.
+std::string ActivityKey(int aid, int plan);
+/// Throws for one that the server has not listed.
+Held<ActivityInfo> RunningActivity(int aid, int plan);
 /// Whether something missed can still be bought back.
 bool CheckBuyBack();
 /// What the open-server event says of this shop, or null.

@@ -19,9 +19,6 @@
 namespace lantern::Database {
 namespace {
 
-// The amounts that have ids among the fight attributes.
-constexpr int staminaId = 501;
-constexpr int energyId = 502;
 constexpr int firstGuildAttrId = 601;
 constexpr int lastGuildAttrId = 605;
 

@@ -6,6 +6,7 @@
 #include "handlers/steps.h"
 #include "model/scene_player.h"
 #include "net/messages/player.pb.h"
+#include "net/messages/vip.pb.h"
 
 namespace lantern {
 namespace {
@@ -63,7 +64,16 @@ void ReceivePBMainCityResponse(NetMessage& message) {
     City::Instance().ShowOtherPlayers();
 }
 
+void ReceivePBPlayerFashionResponse(NetMessage& message) {
+    constexpr int leavesWornFashion = 2;
+    const auto answer = message.To<PBPlayerFashionResponse>();
+    if (Refused(*answer) || answer->operation() == leavesWornFashion) return;
+    Session()->player->attrs[PlayerAttrEnum::FASHION] = answer->fashion();
+    IfOpen("FashionUI").Call("ReceivePBPlayerFashionResponse", answer);
+}
+
 const HandlerTable handlers = {
+    HANDLER(PBPlayerFashionResponse, ReceivePBPlayerFashionResponse),
     HANDLER(PBEditIconResponse, ReceivePBEditIconResponse),
     HANDLER(PBIconFrameResponse, ReceivePBIconFrameResponse),
     HANDLER(PBEditNickNameResponse, ReceivePBEditNickNameRequest),

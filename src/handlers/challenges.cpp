@@ -21,13 +21,13 @@ std::pair<int, int> ByLevel(int playId) {
     return {ConfigPlay::Get(playId)->level, playId};
 }
 
-/// What can be played now comes first, then what opens today, then the rest of what is unlocked.
+/// The unlocked plays come first, and of those the ones that open today. Within each group, what is open now leads.
 auto ByAvailability(const std::shared_ptr<IntIntEntry>& play) {
     using namespace CommonFunManager;
     const int id = play->key();
     const bool unlocked = CheckPlayUnlock(id);
     const bool today = unlocked && CheckPlayOpenThisDay(id, playIsOpen);
-    const bool now = unlocked && CheckPlayOpen(id, playIsOpen);
+    const bool now = CheckPlayOpen(id, playIsOpen);
     return std::tuple(!unlocked, !today, !now, ByLevel(id));
 }
 

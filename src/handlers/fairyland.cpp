@@ -23,7 +23,7 @@ void ReceivePBVisionalHomeResponse(NetMessage& message) {
     ReportEvent(EventSlot::fairyland, answer->resetnum());
     session->fairylandInfo->SetFairylandInfo(*answer);
     if (!IsOpen("FairylandUI_HomeUI")) return;
-    *session->guwuCounts = {.guwucount = answer->addnum(), .playtypenum = static_cast<int>(FightType::FAIRYLAND)};
+    KeepEncouragements(FightType::FAIRYLAND, answer->addnum());
     if (answer->reset() != 1) return SwitchTo(SpecialUIs::FAIRYLAND);
     // TODO(fairyland): FairylandMap.InitialModel()
     IfOpen("FairylandUI_HomeUI").Call("ReSetHomeUI");

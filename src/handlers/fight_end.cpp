@@ -31,7 +31,7 @@ constexpr int winDungeon = 1;
 constexpr int dungeonWithoutHint = 6;
 
 lua::Table OwnDamage() {
-    return lua::ToTable(FightManager::Instance().DamDic());
+    return lua::ToDict(FightManager::Instance().DamDic());
 }
 
 /// Whether this fight has earned the dungeon's box. Ask before its stars are saved.
@@ -113,7 +113,7 @@ void EndMineFight(GameData& session, const Answer& answer) {
 }
 
 void EndFairylandFight() {
-    const auto enemyDamage = lua::ToTable(FightManager::Instance().EnemyDamDic());
+    const auto enemyDamage = lua::ToDict(FightManager::Instance().EnemyDamDic());
     OpenWith("FightResultUI_pvp").Call("ReceiveFairyLandEndFight", OwnDamage(), enemyDamage);
 }
 

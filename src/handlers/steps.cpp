@@ -2,6 +2,7 @@
 
 #include "assets/music_manager.h"
 #include "core/game_manager.h"
+#include "model/pvp.h"
 #include "ui/gui_manager.h"
 
 namespace lantern {
@@ -17,6 +18,20 @@ void ShowRemappedRewards(const SharedEntries& rewards) {
 void ReportEvent(EventSlot slot, int left, bool type) {
     Database::WriteEventSlot(slot, left, type);
     Database::ReceiveEventsHomeRequest();
+}
+
+WindowScript FirstOpen(std::initializer_list<const char*> windows) {
+    const auto open = std::ranges::find_if(windows, IsOpen);
+    return IfOpen(open != windows.end() ? *open : "");
+}
+
+void EndWaiting() {
+    Session()->WaitingState.clear();
+    Close("WaitingUI");
+}
+
+void KeepEncouragements(FightType play, int count) {
+    *Session()->guwuCounts = {.guwucount = count, .playtypenum = static_cast<int>(play)};
 }
 
 bool InState(GameStatus status) {

@@ -48,6 +48,15 @@ void ShowRemappedRewards(const SharedEntries& rewards);
 /// Writes the slot of the event book, and tells the main screen.
 void ReportEvent(EventSlot slot, int left, bool type = true);
 
+/// The first of the windows that is open. Without one, calls to the answer are skipped.
+WindowScript FirstOpen(std::initializer_list<const char*> windows);
+
+/// Closes the window that waits for an answer.
+void EndWaiting();
+
+/// The session knows the encouragements bought for one play at a time.
+void KeepEncouragements(FightType play, int count);
+
 bool InState(GameStatus status);
 /// Through `CHANGE`.
 void SwitchTo(GameStatus status);

@@ -2,6 +2,8 @@
 
 #include "base/search.h"
 #include "city/city.h"
+#include "core/change_game.h"
+#include "data/progress.h"
 #include "data/red_points.h"
 #include "data/reward_red_rules.h"
 #include "handlers/steps.h"
@@ -102,12 +104,22 @@ void ReceivePBAchieveRewardResponse(NetMessage& message) {
     if (!answer->next().param().empty()) IfOpen("AchievementUI").Call("ShowNext", answer->next().param(0));
 }
 
+void ReceivePBAchieveFinishInform(NetMessage& message) {
+    const auto push = message.To<PBAchieveFinishInform>();
+    if (Refused(*push) || Database::GetCompleteAchieveContain(push->cfgid()) || IsChangeGame()) return;
+    OpenWith("CompleteAchieveUI").Call("ShowNowComplete", push->cfgid());
+    Database::CompleteAchieveAdd(push->cfgid());
+    Session()->IsJudgeAchieveRed = true;
+    Database::SetRedbool(RedEnum::Achievered, true);
+}
+
 const HandlerTable handlers = {
     HANDLER(PBTItleHomeResponse, ReceivePBTItleHomeResponse),
     HANDLER(PBTitleRefresh, ReceivePBTitleRefresh),
     HANDLER(PBTitleEquipResponse, ReceivePBTitleEquipResponse),
     HANDLER(PBAchieveHomeResponse, ReceivePBAchieveHomeResponse),
     HANDLER(PBAchieveRewardResponse, ReceivePBAchieveRewardResponse),
+    HANDLER(PBAchieveFinishInform, ReceivePBAchieveFinishInform),
 };
 
 }  // namespace

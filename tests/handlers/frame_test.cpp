@@ -1,3 +1,4 @@
+#include "handlers/message_receive.h"
 #include "net/messages/team.pb.h"
 #include "support/game/handler_test.h"
 
@@ -9,6 +10,14 @@ TEST_P(HandlerCases, HaveTheirEffects) {
 }
 
 using HandlerFrame = HandlerTest;
+
+TEST_F(HandlerFrame, TheDispatcherHoldsEveryAnswerAndPush) {
+    // TODO(farm): 293 with the farm's six
+    EXPECT_EQ(MessageReceive::Handlers().size(), 287);
+    for (const OnMsg& row : MessageReceive::Handlers()) {
+        EXPECT_TRUE(MessageDispatcher::Instance().GetCallback(row.cmd, /*remove=*/false)) << row.name;
+    }
+}
 
 TEST_F(HandlerFrame, ScriptsCallAHandlerByItsName) {
     lua.SetGlobal("answer", FromText<protobuf::PBFormationResponse>("formation: [5, 4]"));

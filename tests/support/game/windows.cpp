@@ -1,5 +1,7 @@
 #include "support/game/windows.h"
 
+#include <regex>
+
 #include "base/text.h"
 #include "pack/layout_source.h"
 #include "platform/engine/archive/resources.h"
@@ -34,6 +36,12 @@ struct RecordedCalls : Singleton<RecordedCalls> {
     std::vector<std::string> calls;
 };
 
+/// Objects within a table are shown as their class too.
+std::string WithoutAddresses(const std::string& shown) {
+    static const std::regex object(R"((\w+): 0x[0-9a-f]+)");
+    return std::regex_replace(shown, object, "<$1>");
+}
+
 void NoteCall(const std::string& function, int count, const lua::Table& args) {
     std::vector<std::string> shown;
     for (int i = 1; i <= count; ++i) {
@@ -41,7 +49,8 @@ void NoteCall(const std::string& function, int count, const lua::Table& args) {
         const lua::StackGuard guard(lua);
         args.Get(i).Push(lua);
         const bool isObject = lua::ObjectAt(lua, lua::Top(lua)) != nullptr;
-        shown.push_back(isObject ? fmt::format("<{}>", lua::TypeNameAt(lua, lua::Top(lua))) : Shown(args.Get(i)));
+        shown.push_back(isObject ? fmt::format("<{}>", lua::TypeNameAt(lua, lua::Top(lua)))
+                                 : WithoutAddresses(Shown(args.Get(i))));
     }
     RecordedCalls::Instance().calls.push_back(fmt::format("{}({})", function, Join(shown, ", ")));
 }
