@@ -1,0 +1,190 @@
+// The client from its start to the log-in windows, on a copy of the sample, against real sockets.
+
+#include "core/start_up.h"
+
+#include <thread>
+
+#include "assets/async_loader.h"
+#include "assets/patch.h"
+#include "assets/update_ui.h"
+#include "config/rows/text.h"
+#include "core/game_manager.h"
+#include "core/global.h"
+#include "data/session.h"
+#include "data/tables.h"
+#include "net/messages/login.pb.h"
+#include "net/messages/player.pb.h"
+#include "net/tcp_connect.h"
+#include "platform/device/reachability.h"
+#include "platform/lua/state.h"
+#include "support/base/errors.h"
+#include "support/base/temp_folder.h"
+#include "support/device/http_server.h"
+#include "support/engine/frames.h"
+#include "support/net/loopback_peer.h"
+#include "ui/window_calls.h"
+
+namespace lantern {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace protobuf;
+using testing::HasSubstr;
+
+class StartUp : public testing::Test {
+protected:
+    StartUp() {
+        fs::copy(BuildPath("content"), installation.content, fs::copy_options::recursive);
+        installation.settings.LoginUrl = fmt::format("127.0.0.1:{}", login->Port());
+    }
+    ~StartUp() override { World::Instance().Clear(); }
+
+    static bool Reaches(const std::function<bool()>& holds) {
+        for (int frame = 0; frame < 2000 && !holds(); ++frame) {
+            StepFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return holds();
+    }
+    static bool ReachesLogIn() {
+        return Reaches([] { return IsOpen("LoginBtnUI"); });
+    }
+    static bool Shows(UpdateType mode) {
+        return Reaches([=] { return UpdateUI::Instance().Mode() == mode; });
+    }
+    static void Confirm() { World::Instance().Find("Fail/ComfirmBtn")->SendMessage("OnClick"); }
+
+    void AnswerVersion(const PBVersionResponse& answer = {}) {
+        ASSERT_TRUE(Reaches([] { return TcpConnect::Instance().CurNetState == NetState::WORKING; }));
+        login->Accept();
+        EXPECT_EQ(login->Expect<PBVersionRequest>()->version(), StoredVersion());
+        login->Deliver(answer);
+    }
+
+    const TempFolder folder;
+    Installation installation{.content = folder / "content", .data = folder / "data"};
+    std::optional<LoopbackPeer> login{std::in_place};
+};
+
+TEST_F(StartUp, WhatIsMissingOrBadIsNamed) {
+    EXPECT_ERROR(StartClient({.content = folder / "nowhere"}), "no content directory at " + (folder / "nowhere").string());
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"loginUrl": "a:1"})", "/loginUrl: Settings has no such field"},
+        {R"({"version": "two"})", "/version: expected a whole number"},
+        {R"({"LoginUrl": "host:port"})", "LoginUrl must be HOST:PORT"},
+        {R"({"cipherKey": "short"})", "cipherKey must have 16 bytes"},
+        {R"({"tableKeyFile": "no-key.png"})", "no-key.png"},
+    };
+    for (const auto& bad : cases) {
+        const fs::path file = folder.Write("settings.json", bad.first);
+        EXPECT_ERROR(StartClient({installation.content, installation.data, Settings::FromFile(file)}), bad.second);
+    }
+}
+
+TEST_F(StartUp, APatchReplacesATableAndAScript) {
+    StartClient(installation);
+    std::string table = "\nid\ttext\n307\tpatched\n";
+    for (size_t i = 0; i < table.size(); ++i) table[i] ^= CommonFunManager::XorKey()[i];
+    HttpServer patches;
+    patches.Serve("/update.txt", {"\n2\tGUI/DataTable/ConfigText.bytes\n2\tlua64/fresh.lua\n"});
+    patches.Serve("/GUI/DataTable/ConfigText.bytes", {table});
+    patches.Serve("/lua64/fresh.lua", {"return 42"});
+    PBVersionResponse answer;
+    answer.set_result(-1);
+    answer.set_version(2);
+    answer.set_url(patches.Address());
+    answer.set_key({'k', -5});
+    AnswerVersion(answer);
+
+    ASSERT_TRUE(ReachesLogIn());
+    EXPECT_EQ(ConfigText::Get(307)->text, "patched");
+    EXPECT_EQ(lua::State::Instance().Eval<int>("require 'fresh'"), 42);
+    EXPECT_EQ(StoredVersion(), 2);
+    EXPECT_EQ(Global::TimeZone().count(), -5);
+}
+
+TEST_F(StartUp, EveryFailureShowsItsScreenAndItsButtonTriesAgain) {
+    const LogCapture log;
+    Reachability::Instance().Override(false);
+    login.reset();
+    StartClient(installation);
+    StepFrames(30);
+    EXPECT_EQ(UpdateUI::Instance().Mode(), UpdateType::Offline);
+    Reachability::Instance().Override(true);
+    ASSERT_TRUE(Shows(UpdateType::VerFail));
+
+    TcpConnect::Instance().settings.loginPort = login.emplace().Port();
+    Confirm();
+    PBVersionResponse outdated;
+    outdated.set_result(-1);
+    outdated.set_url("file:///etc/");
+    AnswerVersion(outdated);
+    ASSERT_TRUE(Shows(UpdateType::UpdateFail));
+
+    const fs::path table = installation.content / AsyncLoader::Instance().names.StoredPath("GUI/DataTable/ConfigHero.bytes");
+    fs::rename(table, folder / "aside");
+    Confirm();
+    AnswerVersion();
+    ASSERT_TRUE(Shows(UpdateType::UpdateFail));
+    EXPECT_THAT(UpdateUI::Instance().LoadFailure(), HasSubstr("ConfigHero"));
+
+    fs::rename(folder / "aside", table);
+    Confirm();
+    EXPECT_TRUE(ReachesLogIn());
+}
+
+TEST_F(StartUp, InTheGameItPingsAndLogsInAgainAfterADrop) {
+    StartClient(installation);
+    AnswerVersion();
+    ASSERT_TRUE(ReachesLogIn());
+    Database::OnEnterGame();
+    Session()->session = login->Address();
+    Session()->port = login->Port();
+    login->ConnectClient();
+    GameManager::Instance().ChangeState(GameStatus::OPERA);
+
+    StepFixed(600);
+    EXPECT_TRUE(login->IsQuiet());
+    StepFixed();
+    login->Expect<PBPingRequest>();
+    login->Close();
+    StepFixed(5);
+    login->Accept();
+    login->Expect<PBReLoginRequest>();
+
+    UpdateUI::Instance().OpenUpdate(UpdateType::ConstraintOffline);
+    StepSeconds(61);
+    EXPECT_FALSE(Database::HasSession());
+    EXPECT_TRUE(Reaches([] { return GameManager::Instance().Status() == GameStatus::LOGIN; }));
+}
+
+struct ScriptedSdk : PublisherSdk {
+    void Call(SdkCall call, const std::vector<std::string>&) override { calls.push_back(call); }
+    std::optional<SdkAnswer> TakeAnswer() override { return std::exchange(answer, std::nullopt); }
+
+    std::vector<SdkCall> calls;
+    std::optional<SdkAnswer> answer;
+};
+
+TEST_F(StartUp, APublisherSdkStartsTheGameAndLogsIn) {
+    const auto sdk = std::make_shared<ScriptedSdk>();
+    installation.sdk = sdk;
+    folder.Write("content/readIP.txt", "PlatformType\t2\r\n");
+    StartClient(installation);
+    StepFrames(5);
+    EXPECT_EQ(GameManager::Instance().Status(), GameStatus::PRELOAD);
+    sdk->answer = {"OnVxApplicationLoaded"};
+    AnswerVersion();
+    ASSERT_TRUE(ReachesLogIn());
+
+    sdk->answer = {"_OnLogin", "ann;token;extra"};
+    StepFrames();
+    login->Accept();
+    const auto request = login->Expect<PBLoginRequest>();
+    EXPECT_EQ(request->account() + ' ' + request->check() + ' ' + request->other(), "ann token extra");
+    GameManager::Instance().LogOut();
+    EXPECT_THAT(sdk->calls, testing::ElementsAre(SdkCall::applicationStartup, SdkCall::authLoginOut));
+}
+
+}  // namespace
+}  // namespace lantern
