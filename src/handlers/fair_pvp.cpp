@@ -1,3 +1,5 @@
+// The matched play in which everyone picks from the same heroes.
+
 #include "handlers/steps.h"
 #include "net/messages/match.pb.h"
 #include "net/messages/pvp.pb.h"

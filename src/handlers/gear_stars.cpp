@@ -1,3 +1,5 @@
+// Equipment stars and their materials; awakening and rebirth of jewels.
+
 #include "handlers/steps.h"
 #include "net/messages/equip.pb.h"
 

@@ -1,3 +1,5 @@
+// Ranked matches, their finals, and the stakes on the finalists.
+
 #include "model/god_fight.h"
 #include "config/rows/global.h"
 #include "handlers/steps.h"

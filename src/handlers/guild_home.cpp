@@ -1,3 +1,5 @@
+// The player's guild: its state, members, log and settings.
+
 #include "config/rows/global.h"
 #include "config/rows/guild.h"
 #include "data/guild.h"

@@ -1,3 +1,5 @@
+// A guild's day: signing in, tasks, buildings, donations, wages and the feast.
+
 #include "base/text.h"
 #include "config/rows/guild.h"
 #include "data/guild.h"

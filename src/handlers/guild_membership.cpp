@@ -1,3 +1,5 @@
+// Finding, founding, joining and leaving a guild.
+
 #include "base/text.h"
 #include "data/texts.h"
 #include "handlers/steps.h"

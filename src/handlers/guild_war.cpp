@@ -1,3 +1,5 @@
+// The guild war, and the fortress battle between two guilds.
+
 #include "model/guild_war.h"
 #include "data/guild.h"
 #include "features/common/play_times.h"

@@ -1,3 +1,5 @@
+// Combining a hero from chips, and flying up.
+
 #include "config/rows/hero_growth.h"
 #include "handlers/steps.h"
 #include "net/messages/hero.pb.h"

@@ -1,3 +1,5 @@
+// The timed activities in which something is drawn.
+
 #include "base/search.h"
 #include "data/activities.h"
 #include "handlers/steps.h"

@@ -1,3 +1,5 @@
+// The event and the ranking of a server's first days.
+
 #include "data/activities.h"
 #include "data/activity_checks.h"
 #include "data/red_points.h"

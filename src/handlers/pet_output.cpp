@@ -1,3 +1,5 @@
+// The pets' idle output: a timed run whose rewards wait at its end.
+
 #include "features/common/navigation.h"
 #include "features/common/time_texts.h"
 #include "handlers/steps.h"

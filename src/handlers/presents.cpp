@@ -1,3 +1,5 @@
+// Flowers and red packets.
+
 #include "base/log.h"
 #include "handlers/steps.h"
 #include "net/messages/item.pb.h"

@@ -1,3 +1,5 @@
+// The ladder of one-on-one fights, which a stand-in can fight for the player.
+
 #include "handlers/steps.h"
 #include "model/pvp.h"
 #include "net/messages/pvp.pb.h"

@@ -1,3 +1,5 @@
+// Extra attempts at dungeons, and fights that are settled without being played.
+
 #include "handlers/steps.h"
 #include "model/dungeon.h"
 #include "model/mine.h"

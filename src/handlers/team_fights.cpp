@@ -1,3 +1,5 @@
+// The fights of team rooms, and the standings of the contest and the team tower.
+
 #include "base/log.h"
 #include "base/search.h"
 #include "config/id_range.h"

@@ -1,3 +1,5 @@
+// Invitations to team rooms, their lists, and what happens in a room.
+
 #include "base/text.h"
 #include "config/rows/play.h"
 #include "data/texts.h"

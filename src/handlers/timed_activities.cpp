@@ -1,3 +1,5 @@
+// The list of the activities that run for a time, and what is claimed or bought in them.
+
 #include "base/search.h"
 #include "data/activities.h"
 #include "data/activity_checks.h"

@@ -37,6 +37,13 @@ const HandlerCase cases[] = {
      .effects = {"ChallengeUI.ReceivePBPlayHomeResponse(<List>, <List>, <List>)"},
      .then = {{"{Told(1, 0), Told(1, 1), Told(1, 2), Told(1, 3)}", "{2, 3, 4, 1}"},
               {"{Told(2, 0).key, Told(2, 1).key, Told(2, 2).key, Told(2, 3).key}", "{4, 3, 2, 1}"}}},
+    {.what = "among locked plays too, what is open now leads",
+     .prepare = PutPlays,
+     .given = "game.player.level = 1",
+     .open = {"ChallengeUI"},
+     .answer = {"PBPlayHomeResponse", "tlimit {key: 3} tlimit {key: 1}"},
+     .effects = {"ChallengeUI.ReceivePBPlayHomeResponse(<List>, <List>, <List>)"},
+     .then = {{"Recorded['ChallengeUI.ReceivePBPlayHomeResponse'][2][0].key", "1"}}},
     {.what = "the gold dungeon's row goes by its level",
      .prepare =
          [] {
