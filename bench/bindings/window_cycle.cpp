@@ -1,12 +1,9 @@
 // Opening and closing a window 1,000 times must leave objects, Lua memory and resident memory flat.
 
-#include <unistd.h>
-
-#include <fstream>
-
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/render/display.h"
+#include "support/base/memory.h"
 #include "support/engine/frames.h"
 #include "support/game/windows.h"
 
@@ -20,13 +17,6 @@ struct Footprint {
     double objects = World::Instance().ObjectCount();
     double luaKiB = lua::State::Instance().Eval<double>("collectgarbage('count')");
     double residentKiB = ResidentKiB();
-
-    static double ResidentKiB() {
-        double total = 0;
-        double resident = 0;
-        std::ifstream("/proc/self/statm") >> total >> resident;
-        return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
-    }
 };
 
 void AddBusyWindow(const TestWindows& windows) {

@@ -147,7 +147,8 @@ def write_effect(out, asset, template):
 def make(out):
     for asset, parts in EFFECTS.items():
         children = [{"name": f"part{i}", **child} for i, child in enumerate(parts)]
-        write_effect(out, asset, {"layer": EFFECT_LAYER, "children": children})
+        components = [{"class": "attackdEffect"}] if "targetdisplay" in asset else []
+        write_effect(out, asset, {"layer": EFFECT_LAYER, "components": components, "children": children})
     for entry, material in TINTED.items():
         out.built_in().write_json(entry, material)
     for name in SOUNDS:

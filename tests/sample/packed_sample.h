@@ -5,25 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "assets/async_loader.h"
-#include "config/table_registry.h"
-#include "platform/engine/archive/resources.h"
+#include "support/game/sample_package.h"
 
 namespace lantern {
 
 /// The sample's package, which the build puts beside the programs, with its tables loaded.
 class PackedSample : public testing::Test {
 protected:
-    PackedSample() {
-        AsyncLoader& loader = AsyncLoader::Instance();
-        const auto package = buildFolder / "content";
-        Resources::Mount(Archive::Open(package / "resources.pak"));
-        loader.names = NameScrambler(Resources::BuiltIn().Read("SourceText"));
-        loader.InitPath(package, package);
-        const std::string key = Resources::BuiltIn().Read("Icon/Icon.png");
-        for (const IBaseTable* table : AllTables()) {
-            table->LoadTable(loader.LoadData(table->Name(), "GUI/DataTable/", ".bytes").SyncLoad().value(), key);
-        }
-    }
+    PackedSample() { MountSample(); }
 
     template <Asset T>
     static std::shared_ptr<T> Load(const std::string& folder, const std::string& name) {
@@ -31,7 +20,7 @@ protected:
         return archive->Load<T>(MainEntry(*archive, name));
     }
 
-    const std::filesystem::path buildFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path buildFolder = SamplePackage().parent_path();
 };
 
 }  // namespace lantern

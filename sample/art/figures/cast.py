@@ -5,7 +5,7 @@ from collections import namedtuple
 from figures import creatures, heroes
 from figures.clips import clips, hopping, running
 from figures.portrait import portrait
-from figures.rig import SKELETON
+from figures.rig import SKELETON, path_of
 from gltf import write_model
 
 # `closeup` is the height and the span of the portrait.
@@ -32,6 +32,9 @@ CAST = {
 # In the change-game mode the client asks for every role under this prefix, and players' looks are one figure.
 CHANGED_PREFIX = "Nova_"
 CHANGED_PLAYER = Figure(heroes.dormund, "shoot")
+# The bones that battle effects may name.
+EFFECT_BONES = ("head", "headUp", "chest", "belly", "weapon1", "weapon2", "weapon3",
+                *(limb + side for limb in ("shoulder", "elbow", "hand", "knee", "foot") for side in "LR"))
 
 
 def template(clip_names, size):
@@ -42,9 +45,11 @@ def template(clip_names, size):
         "components": [
             {"class": "AnimationPlayer", "clips": {name: f"clips/{name}.json" for name in clip_names},
              "defaultClip": "stand", "playAutomatically": True},
+            {"class": "RoleBonePos", "self": "/", **{bone: path_of(bone) for bone in EFFECT_BONES}},
         ],
         "children": [
-            {"name": "skin", "components": [{"class": "SkinnedMeshRenderer", "materials": ["Materials/toon.json"]}]},
+            {"name": "skin", "components": [{"class": "SkinnedMeshRenderer", "materials": ["Materials/toon.json"]},
+                                            {"class": "RoleMeta"}]},
             {"name": "HpPos", "localPosition": [0, 2.1 * size, 0]},
             shadow,
         ],

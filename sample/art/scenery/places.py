@@ -131,5 +131,5 @@ def bamboo_road():
 
 def make(out):
     for name, place in (("MainCityScene", town_square), ("MainCitySceneSuperPlanA", cloud_terrace),
-                        ("BambooRoad", bamboo_road)):
+                        ("scene_arena", cloud_terrace), ("BambooRoad", bamboo_road)):
         place().write(out.archive("Scene/" + name))

@@ -13,7 +13,7 @@ TestContent::TestContent() {
 }
 
 void TestContent::AddFile(const std::string& path, std::string_view bytes) const {
-    package.Write(NameScrambler(nameKeys).StoredPath(path), bytes);
+    package.Write(AsyncLoader::Instance().names.StoredPath(path), bytes);
 }
 
 void TestContent::AddArchive(const std::string& folder, const std::string& name, const ArchiveEntries& entries) const {
