@@ -3,6 +3,8 @@
 #include "assets/prefabs_factory.h"
 #include "base/log.h"
 #include "battle/view/story_hooks.h"
+#include "city/city.h"
+#include "city/city_control.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "platform/engine/render/camera.h"
@@ -54,8 +56,7 @@ void MoiveManager::Begin(const std::string& name) {
     movie_ = PrefabsFactory::Instance().RequirePrefab(PrefabsFactory::MOVIE, name)->Copy();
     scene = movie_->GetInChildren<Cutscene>();
     if (!scene) throw Error("\"{}\" has no cutscene", name);
-    // TODO(city): in HOME, GameManager.HideCityObjHandler(false)
-    scene->playOnStart = false;  // its start must not undo the pause of a talk that opens the movie
+    if (const auto city = City::Instance().Controller()) city->Object().SetActive(false);
     scene->onFinished = [this] { CloseMovie(); };
     scene->Play();
     OpenThen(skipWindow, [this](const WindowScript&) { isPlayCG ? ShowOverMovie(skipWindow) : Close(skipWindow); });
@@ -78,7 +79,7 @@ void MoiveManager::StopScene() {
 void MoiveManager::CloseMovie() {
     const bool opensRecord = opensRecord_;
     Discard();
-    // TODO(city): in HOME, GameManager.HideCityObjHandler(true) and CityObj.citysetEnv.SetEnvValue()
+    City::Instance().Resume();
     CommonFunManager::ResumeAfterMovie();
     if (opensRecord) GUIManager::Instance().OpenRecord("");
     // TODO(guide): GuidManager.CheckNextGuid(GuidFin_SetValue, "CGOver", 0)

@@ -1,5 +1,6 @@
 // The connection to the game server: keeping it up, and leaving it.
 
+#include "assets/moive_manager.h"
 #include "assets/update_ui.h"
 #include "base/log.h"
 #include "city/city.h"
@@ -72,6 +73,7 @@ void GameManager::backToLogin() {
     City::Instance().RemoveCharacters();
     // TODO(guide): GuidManager.ClearGuide()
     Guarded("backToLogin", [] {
+        MoiveManager::Instance().Discard();
         if (const auto box = MessageBoxUI::Instance()) box->Object().SetActive(false);
         GUIManager::Instance().RecordClear();
         GUIManager::Instance().CloseAllUI();

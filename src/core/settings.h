@@ -21,6 +21,9 @@ struct GameSettings : TestBattleSettings {
     int defaultHeroID = 20221;
     std::string defaultHeroResourceName = "gunman";
     int defaultHeroAtmID = 11;
+    /// The movie before the first log-in, and the `ConfigStory` row of the state `Open`. Either may be left out.
+    std::string openingMovie;
+    int openingStory = 0;
     /// Seconds that a battle waits after a hero was replaced.
     float WaitingReplaceHeroTimer = 0;
     /// Where each kind of fight is shown. The entry without a type serves the kinds that have none of their own.
@@ -36,8 +39,8 @@ struct GameSettings : TestBattleSettings {
 };
 BOOST_DESCRIBE_STRUCT(GameSettings, (TestBattleSettings),
                       (LoginUrl, version, platformType, defaultHeroID, defaultHeroResourceName, defaultHeroAtmID,
-                       WaitingReplaceHeroTimer, fightStages, randomMap, saveFightRecord, ShowFightData, ShowErrorData,
-                       debugLog))
+                       openingMovie, openingStory, WaitingReplaceHeroTimer, fightStages, randomMap, saveFightRecord,
+                       ShowFightData, ShowErrorData, debugLog))
 
 /// All that `--config` can set. docs/settings.md lists it.
 struct Settings : GameSettings {

@@ -8,4 +8,8 @@ Ref<SceneObject> BattleCameraRoot() {
     return FightRenderer::Instance().rig.MainCameraRoot;
 }
 
+Ref<SceneObject> BattleEffectRoot() {
+    return FightRenderer::Instance().roots.EffectManager;
+}
+
 }  // namespace lantern

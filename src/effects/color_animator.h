@@ -30,6 +30,7 @@ protected:
 
     /// Makes the copy. The renderer draws with it from the first change on; without a renderer nothing happens.
     void Animate(Ref<Renderer> renderer, std::vector<Link> links);
+    const Held<Material>& Copy() const { return copy_; }
 
 private:
     Ref<Renderer> renderer_;

@@ -10,6 +10,8 @@
 namespace lantern {
 
 inline constexpr std::string_view tintColor = "_TintColor";
+inline constexpr std::string_view outlineColor = "_OutlineColor";
+inline constexpr std::string_view addedColor = "_AddedColor";
 /// Of the map shaders: the tiling and the offset of their second texture.
 inline constexpr std::string_view mapPlacement = "_TexTrans";
 

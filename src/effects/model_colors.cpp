@@ -15,10 +15,37 @@ struct MeshAnimation : ColorAnimator {
 
     void Start() override {
         Animate(Object().Get<MeshRenderer>(),
-                {{mainColor, &MainColor}, {"_OutlineColor", &OutlineColor}, {"_AddedColor", &AddColor}});
+                {{mainColor, &MainColor}, {outlineColor, &OutlineColor}, {addedColor, &AddColor}});
     }
 };
 REGISTER_EFFECT(MeshAnimation, (ColorAnimator), (MainColor, OutlineColor, AddColor));
+
+struct RoleAnimation_mesh : ColorAnimator {
+    Color MainColor = Color::white;
+    Color AddColor = Color::black;
+
+    void Start() override {
+        Animate(Object().Get<MeshRenderer>(), {{mainColor, &MainColor}, {addedColor, &AddColor}});
+        if (!Copy() || Copy()->name.starts_with("character_color_add")) return;
+        MainColor = Copy()->GetColor(mainColor);
+        AddColor = Copy()->GetColor(addedColor);
+    }
+};
+REGISTER_EFFECT(RoleAnimation_mesh, (ColorAnimator), (MainColor, AddColor));
+
+/// Shows and hides its objects by turns, at each event that a clip has armed with `setVisible`.
+struct RolePosTrigger : Component {
+    std::vector<Ref<SceneObject>> objs;
+    bool trigger = true;
+    bool setVisible = false;
+
+    void SetTrigger() {
+        if (!std::exchange(setVisible, false)) return;
+        for (const auto& object : objs) object->SetActive(trigger);
+        trigger = !trigger;
+    }
+};
+REGISTER_EFFECT(RolePosTrigger, (Component), (objs, trigger, setVisible, SetTrigger));
 
 /// Does nothing, but templates carry it.
 struct MeshColor : Component {

@@ -16,6 +16,7 @@ constexpr std::pair<const char*, Color RoleAnimation::*> colorProperties[] = {
 }  // namespace
 
 REGISTER_COMPONENT(RoleMeta);
+REGISTER_COMPONENT(RoleObjc);
 REGISTER_COMPONENT(RoleAnimation);
 
 void RoleAnimation::OnCreate() {
@@ -42,6 +43,10 @@ void RoleAnimation::Reset() {
     bChange = false;
     if (mesh_) mesh_->SetEnabled(true);
     if (CopyMater_) PushColors();
+}
+
+void RoleAnimation::SetCastsShadow(bool casts) const {
+    if (mesh_) mesh_->castsShadow = casts;
 }
 
 void RoleAnimation::PushColors() const {

@@ -23,6 +23,17 @@ constexpr std::string_view effectClasses =
     "CatChangeColor randomColorBase randomColorAll ChangeLabColor ChangeSprColor ChangeSprtexColor cloudLight "
     "ChangeShader "
 
+    "LineEach LineTarget lineRenderPosUpData p2pBullet LineRenderLightingUpdate lineRenderLighting LineRenderPointPos "
+    "LineRendererOrderSet catgrab_status cat_grabs cat_grab_trim ball_feeler "
+
+    "RoleAnimation roleMetaAni RoleAnimation_mesh RoleMeta RoleObjc RolePosTrigger GhostMeshPro GhostMeshProDisappear "
+
+    "FindAtkActor FindAtkActorBoneRand ParentBonePos ChangeBonePos Rotate3D Mirror3D FindShowActors FindHeroRoleMeta "
+    "RoleBonePos GoStandToTarget GoStayToTarget GoToTarget GoToTargetDelay BackToHome follow gotoTarget_goskill "
+    "gotoTarget_goskillFly EatMirell SingleTargetAim SkillShowPosSet SetParentNull moveToActive HeroChangeScale "
+    "HeroChangeBy HeroChangeByRand HeroChangeBySix HeroChangeByPos ChangeFace ChangeFaceSet roleAniPlay playAniByPos "
+    "RunStandFX DamPlay SetActiveByAniClip RanBullet RanBulletHappy attackdEffect ShowBuffManager rolePos_Camera "
+
     "RandomSizeMeteor Random_ghostStartSize random_TrailMesh trailRender_SizeRandom trailRender_TimeRandom "
     "trailRender_SizeRandom_updata random_trailRender_TimeUpdate random_trailRender_widthUpdate "
 

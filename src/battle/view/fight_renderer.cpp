@@ -21,19 +21,18 @@ using enum FightRenderer::CurrentFightState;
 
 constexpr int littleMonstersNote = 12005;
 
-/// The dungeon whose stories this battle tells, if any.
-ConfigDungeon::Ptr StoryDungeon(FightType type) {
-    if (IsChangeGame()) return nullptr;
-    if (type == FightType::NORMAL) return ConfigDungeon::Find(Session()->CurrentFightDungeonID);
-    return type == FightType::CREATEPLAYER ? ConfigDungeon::Find(OpeningDungeon()) : nullptr;
-}
-
 Ref<AnimationPlayer> StartAnimation() {
     const auto hook = MapManager::Instance()->startSceneAni;
     return hook ? hook->ani : nullptr;
 }
 
 }  // namespace
+
+std::shared_ptr<const ConfigDungeon> StoryDungeon(FightType type) {
+    if (IsChangeGame()) return nullptr;
+    if (type == FightType::NORMAL) return ConfigDungeon::Find(Session()->CurrentFightDungeonID);
+    return type == FightType::CREATEPLAYER ? ConfigDungeon::Find(OpeningDungeon()) : nullptr;
+}
 
 int OpeningDungeon() {
     constexpr int ofFirstRole = 10000;

@@ -15,6 +15,8 @@
 
 namespace lantern {
 
+struct ConfigDungeon;
+
 /// What the presenter asks of the game state that shows a replay.
 class ReplayHost {
 public:
@@ -39,6 +41,8 @@ constexpr bool ShowsTeamOrder(FightType type) {
 
 /// The `ConfigDungeon` row of the opening battle, which depends on the player's role.
 int OpeningDungeon();
+/// The dungeon whose stories a battle tells, if any.
+std::shared_ptr<const ConfigDungeon> StoryDungeon(FightType type);
 
 /// The presenter: the state machine of the battle on screen. It owns the parts that do the showing, and tells the game
 /// state when a step has been shown. See docs/battle_view.md.

@@ -7,6 +7,7 @@
 #include "battle/view/show_actor.h"
 #include "config/rows/display.h"
 #include "effects/role_animation.h"
+#include "platform/engine/animation/play_as_default.h"
 #include "platform/engine/render/level_of_detail.h"
 #include "platform/engine/render/mesh_renderer.h"
 
@@ -80,12 +81,7 @@ void ShowActor::DoRoleMeshAnim(const SceneObject& effect) const {
     const auto source = effect.Get<AnimationPlayer>();
     const auto clip = source ? source->Clip(source->defaultClip) : nullptr;
     if (!clip) return;
-    for (const auto& player : meshAnims_) {
-        player->Stop();
-        player->AddClip(clip->name, clip);
-        player->defaultClip = clip->name;
-        player->Play();
-    }
+    for (const auto& player : meshAnims_) PlayAsDefault(*player, clip->name, clip);
 }
 
 void ShowActor::ResetMeshAnims() const {

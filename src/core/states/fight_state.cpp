@@ -1,5 +1,6 @@
 #include "core/states/fight_state.h"
 
+#include "assets/load_manager.h"
 #include "assets/music_manager.h"
 #include "base/log.h"
 #include "battle/setup/fight_info.h"
@@ -7,6 +8,8 @@
 #include "battle/view/battle_assets.h"
 #include "battle/view/behaviours/fight_drag_camera.h"
 #include "battle/view/fight_renderer.h"
+#include "config/rows/dungeon.h"
+#include "config/rows/story.h"
 #include "core/game_manager.h"
 #include "data/session.h"
 #include "ui/gui_manager.h"
@@ -25,6 +28,16 @@ void CloseWindows() {
     Close(dragWindow);
 }
 
+void QueueMovies(LoadManagerEx& batch, FightType type) {
+    constexpr int preloadedMovie = 1;
+    const auto dungeon = StoryDungeon(type);
+    if (!dungeon) return;
+    for (const int id : dungeon->story) {
+        const auto story = ConfigStory::Find(id);
+        if (story && story->type == preloadedMovie) batch.Add(LoadType::Movie, story->param);
+    }
+}
+
 /// A test scene has no server to log in to.
 void EnsureSession() {
     if (GameManager::Instance().IsTestScene()) Database::OnEnterGame();
@@ -40,6 +53,7 @@ void FightState::QueueAssets(LoadManagerEx& batch) {
     EnsureSession();
     stage_ = StageOf(Type());
     QueueStage(batch, stage_);
+    QueueMovies(batch, Type());
     QueueCombatants(batch);
     stageIsQueued_ = true;
 }

@@ -1,5 +1,6 @@
 #include "core/states/opening_states.h"
 
+#include "assets/moive_manager.h"
 #include "assets/music_manager.h"
 #include "assets/update_ui.h"
 #include "config/table_registry.h"
@@ -30,9 +31,11 @@ void UpdateState::Enter(GameStatus) {
     UpdateUI::Instance().CheckVersion();
 }
 
-void LoginState::Enter(GameStatus) {
+void LoginState::Enter(GameStatus prev) {
     MusicManager::Instance().PlayMusic(MusicManager::loginMusic);
     OpenWindows();
+    const std::string& movie = GameManager::Instance().openingMovie;
+    if (prev == GameStatus::LOADING && !movie.empty() && !IsChangeGame()) MoiveManager::Instance().LoadMovie(movie, 0);
 }
 
 void LoginState::OpenWindows() {

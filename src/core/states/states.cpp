@@ -6,6 +6,7 @@
 #include "core/states/change_state.h"
 #include "core/states/home_state.h"
 #include "core/states/loading_state.h"
+#include "core/states/open_state.h"
 #include "core/states/opening_states.h"
 
 namespace lantern {
@@ -16,6 +17,7 @@ void InstallGameStates() {
     game.SetState(std::make_shared<UpdateState>());
     game.SetState(std::make_shared<LoadingState>());
     game.SetState(std::make_shared<LoginState>());
+    game.SetState(std::make_shared<OpenState>());
     game.SetState(std::make_shared<ChangeState>());
     game.SetState(std::make_shared<HomeState>());
     game.SetState(std::make_shared<BattleState>());

@@ -9,7 +9,11 @@ struct FightDragCamera : Component {
     bool canDrag = true;
 
     static void AddTo(SceneObject& form);
+
+    bool IsDraggable() const { return canDrag; }
+    void SetDraggable(bool draggable) { canDrag = draggable; }
+    static constexpr Property CanDrag{&FightDragCamera::IsDraggable, &FightDragCamera::SetDraggable};
 };
-BOOST_DESCRIBE_STRUCT(FightDragCamera, (Component), (canDrag))
+BOOST_DESCRIBE_STRUCT(FightDragCamera, (Component), (canDrag, CanDrag))
 
 }  // namespace lantern

@@ -1,6 +1,7 @@
 #include "battle/view/behaviours/hero_change_scale.h"
 
 #include "battle/view/role_clips.h"
+#include "platform/engine/animation/play_as_default.h"
 #include "platform/engine/scene/register_component.h"
 
 namespace lantern {
@@ -29,11 +30,7 @@ void HeroChangeScale::OnFixedStep() {
 
 void HeroChangeScale::PlayChangeClip() {
     start_ = false;
-    if (!playAnimation_ || !changeAnimClip) return;
-    playAnimation_->Stop();
-    playAnimation_->AddClip(changeAnimClip->name, changeAnimClip);
-    playAnimation_->defaultClip = changeAnimClip->name;
-    playAnimation_->Play();
+    if (playAnimation_ && changeAnimClip) PlayAsDefault(*playAnimation_, changeAnimClip->name, changeAnimClip);
 }
 
 void HeroChangeScale::StepAirSequence() {

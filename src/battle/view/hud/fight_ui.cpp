@@ -60,13 +60,14 @@ void FightUI::OnStart() {
 }
 
 void FightUI::AddSkillButton(int skillId, SceneObject& anchor) {
-    const auto button = PrefabsFactory::Instance().RequirePrefab(PrefabsFactory::PREFAB, "FazhenSkillPrefab")->Copy(anchor);
+    const auto button =
+        PrefabsFactory::Instance().RequirePrefab(PrefabsFactory::PREFAB, "FazhenSkillPrefab")->Copy(anchor);
     button->SetLocalPosition({});
     button->name = std::to_string(skillId);
     button->GetOrAdd<MobUIClickButton>()->SetSendMessageObj(Object());
     const auto skill = button->Require<FazhenSkill>();
     skill->SetInfo(skillId);
-    if (fazhenSkillDic.ContainsKey(skillId)) return LogError("有相同的法阵ID:{}", skillId);
+    if (fazhenSkillDic.Contains(skillId)) return LogError("有相同的法阵ID:{}", skillId);
     fazhenSkillDic.Add(skillId, skill);
 }
 

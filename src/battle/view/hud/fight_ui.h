@@ -64,7 +64,8 @@ struct FightCounters {
 };
 BOOST_DESCRIBE_STRUCT(FightCounters, (),
                       (huihelabel, roundNumLab, maxRoundCount, turnNumLab, TurnIndex, maxTrunCount, teamRangeLab,
-                       teamRangeSpr, maxRangeCount, start1, start2, start3, starHave, starNotHave, showFpsLab, fpsLabel))
+                       teamRangeSpr, maxRangeCount, start1, start2, start3, starHave, starNotHave, showFpsLab,
+                       fpsLabel))
 
 /// Its banners for the wave and for a skill's name. Each is shown until its index reaches its count of fixed steps.
 struct FightBanners {

@@ -20,6 +20,7 @@ Bounds WorldBoundsOf(const DrawItem& item) {
 }
 
 void AddItemsOf(Drawable& drawable, const Camera& camera, const Mat4& worldToClip, std::vector<VisibleItem>& visible) {
+    if (camera.replacementShader && !drawable.castsShadow) return;
     std::vector<DrawItem> items;
     drawable.Submit(camera, items);
     const size_t first = visible.size();

@@ -47,6 +47,8 @@ public:
     static std::vector<Drawable*> AllRunning();
 
     int sortingOrder = 0;
+    /// Otherwise it is left out by the cameras that draw shadows, which are those with a replacement shader.
+    bool castsShadow = true;
 
     /// An override must call this one.
     void OnEnable() override;
@@ -54,6 +56,6 @@ public:
     /// drawn before the next asks, so a mesh may be set anew for each.
     virtual void Submit(const Camera& camera, std::vector<DrawItem>& items) = 0;
 };
-BOOST_DESCRIBE_STRUCT(Drawable, (Component), (sortingOrder))
+BOOST_DESCRIBE_STRUCT(Drawable, (Component), (sortingOrder, castsShadow))
 
 }  // namespace lantern
