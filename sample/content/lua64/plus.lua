@@ -1,5 +1,7 @@
 -- The first module that the client loads, before its own globals exist.
 
+require "GlobalLua"
+
 --- A class. `base` lends it the functions that it lacks.
 function Class(base)
     local class = setmetatable({}, base)

@@ -1,0 +1,23 @@
+-- The card of another player in the city.
+PlayerDetailInfoUI = GlobalLua.Sheet("PlayerDetailInfoUI")
+
+local function PlayerInCity(pid)
+    for _, player in pairs(Database.game.ScenePlayeractives) do
+        if player.pid == pid then return player end
+    end
+end
+
+function PlayerDetailInfoUI:ShowInfo(pid)
+    self.player = PlayerInCity(pid)
+    local lead, follower = GlobalLua.Lead(self.player.role), GlobalLua.Row("ConfigHero", self.player.follow)
+    GlobalLua.ShowHero(self.model, lead.id)
+    self.name.markup = false
+    self.name.text = self.player.name
+    self.facts.text = ("[B8A9D9]编号[-]  %d\n[B8A9D9]职业[-]  %s\n[B8A9D9]同行[-]  %s"):format(
+        pid, GlobalLua.Row("ConfigClass", lead.classes).name, follower and follower.name or "独自一人")
+end
+
+function PlayerDetailInfoUI:OnGreet()
+    Database.game.chatManager:SendChat(ChannelType.CHAN_WORLD, self.player.name .. "，灯会快乐！", 0)
+    self:OnBack()
+end
