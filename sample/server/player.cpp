@@ -64,11 +64,12 @@ void ServePlayer(Server& server) {
     });
     server.Answer<PBConstellationHomeRequest, PBConstellationHomeResponse>(
         [](Peer&, const auto&, auto& response) { response.mutable_info(); });
+    server.Answer<PBVIPHomeRequest, PBVIPHomeResponse>(
+        [](Peer&, const auto&, auto& response) { response.add_reward(0); });
     server.Answer<PBDungeonsRequest, PBDungeonsResponse>(ListDungeons);
     AnswerWithType<PBTaskListRequest, PBTaskListResponse>(server);
     AnswerWithType<PBAddPointRequest, PBAddPointResponse>(server);
     AnswerEmpty<PBPetListRequest, PBPetListResponse>(server);
-    AnswerEmpty<PBVIPHomeRequest, PBVIPHomeResponse>(server);
     AnswerEmpty<PBMailListRequest, PBMailListResponse>(server);
 }
 

@@ -15,6 +15,8 @@ struct Peer {
     FrameStream stream;
     /// Set by the session or the re-login request.
     Account* account = nullptr;
+    /// The residents have greeted it in the chat.
+    bool welcomed = false;
 
     void Send(const google::protobuf::Message& message);
     /// Throws for a peer that has not proved itself, or has no character yet.

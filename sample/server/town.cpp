@@ -1,6 +1,7 @@
 // The main city: its residents, and chat.
 
 #include "base/log.h"
+#include "config/id_range.h"
 #include "net/messages/chat.pb.h"
 #include "net/messages/player.pb.h"
 #include "server/server.h"
@@ -32,7 +33,32 @@ constexpr Resident residents[] = {
     {"长明", 20001, 0, lamplighter, true},
 };
 
-void ListResidents(Peer&, const PBMainCityRequest&, PBMainCityResponse& response) {
+PBSendChatResponse Said(int pid, const std::string& name, int hero, const std::string& words) {
+    constexpr int highHalf = 16;
+    PBSendChatResponse response;
+    PBChatInfo& line = *response.add_chats();
+    line.set_pid(pid);
+    line.set_name(name);
+    line.set_icon((hero - IDMIN_HERO) << highHalf);
+    line.set_flag(level << highHalf);
+    line.set_message(words);
+    return response;
+}
+
+void Welcome(Peer& peer) {
+    const std::pair<int, std::string> smallTalk[] = {
+        {1, "灯树上的花灯怎么少了一大半？"},
+        {4, "我看见小鬼往竹林那边跑了！"},
+        {5, "<emoji>4</emoji>"},
+        {2, peer.Player().name + "来啦，镇长正找你呢。"},
+    };
+    for (const auto& [pid, words] : smallTalk) {
+        peer.Send(Said(pid, residents[pid - 1].name, residents[pid - 1].model, words));
+    }
+}
+
+void ListResidents(Peer& peer, const PBMainCityRequest&, PBMainCityResponse& response) {
+    if (!std::exchange(peer.welcomed, true)) Welcome(peer);
     int pid = 0;
     for (const Resident& resident : residents) {
         PBScenePlayer& player = *(resident.onShow ? response.add_shows() : response.add_actives());
@@ -45,14 +71,9 @@ void ListResidents(Peer&, const PBMainCityRequest&, PBMainCityResponse& response
 }
 
 void Chat(Server& server, Peer& speaker, const PBSendChatRequest& request) {
-    constexpr int levelShift = 16;
-    PBSendChatResponse response;
+    const Character& player = speaker.Player();
+    PBSendChatResponse response = Said(player.pid, player.name, player.LeadHero(), request.message());
     response.set_channel(request.channel());
-    PBChatInfo& line = *response.add_chats();
-    line.set_pid(speaker.Player().pid);
-    line.set_name(speaker.Player().name);
-    line.set_flag(level << levelShift);
-    line.set_message(request.message());
     for (Peer& listener : server.peers) {
         if (listener.account) Guarded("chat", [&] { listener.Send(response); });
     }

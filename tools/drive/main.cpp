@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "base/log.h"
 #include "drive/driver.h"
+#include "platform/engine/render/display.h"
 #include "platform/engine/scene/random.h"
 
 int main(int argc, char** argv) {
@@ -13,8 +14,10 @@ int main(int argc, char** argv) {
     Options options;
     options.AddTo(command);
     uint32_t seed = 1;
+    int drawInterval = 1;
     std::filesystem::path scenario;
     command.add_option("--seed", seed, "Seeds the random source of the effects")->type_name("N");
+    command.add_option("--draw-every", drawInterval, "Draws only every Nth frame, and for screenshots")->type_name("N");
     command.add_option("SCENARIO", scenario, "A Lua file")->required()->check(CLI::ExistingFile);
     CLI11_PARSE(command, argc, argv);
 
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
         Random::Seed(seed);
         Driver driver(application);
         application.Start();
+        Display::Instance().drawInterval = drawInterval;
         driver.Play(scenario);
         application.Finish();
     });

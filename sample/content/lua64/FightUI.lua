@@ -1,5 +1,6 @@
 -- The window over a battle or a replay.
 FightUI = Class()
+FightUI.bannerLeft = 0
 
 local speeds = {"x1", "x1.25", "x1.5"}
 local fullEnergy = 100

@@ -9,12 +9,12 @@ end
 
 function PlayerDetailInfoUI:ShowInfo(pid)
     self.player = PlayerInCity(pid)
-    local lead, follower = GlobalLua.Lead(self.player.role), GlobalLua.Row("ConfigHero", self.player.follow)
-    GlobalLua.ShowHero(self.model, lead.id)
+    local hero, title = GlobalLua.Row("ConfigHero", self.player.role), GlobalLua.Row("ConfigTitle", self.player.title)
+    GlobalLua.ShowHero(self.model, hero.id)
     self.name.markup = false
     self.name.text = self.player.name
-    self.facts.text = ("[B8A9D9]编号[-]  %d\n[B8A9D9]职业[-]  %s\n[B8A9D9]同行[-]  %s"):format(
-        pid, GlobalLua.Row("ConfigClass", lead.classes).name, follower and follower.name or "独自一人")
+    self.facts.text = ("[B8A9D9]编号[-]  %d\n[B8A9D9]职业[-]  %s\n[B8A9D9]称号[-]  %s"):format(
+        pid, GlobalLua.Row("ConfigClass", hero.classes).name, title and title.name or "暂无")
 end
 
 function PlayerDetailInfoUI:OnGreet()

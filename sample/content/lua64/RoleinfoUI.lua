@@ -15,8 +15,8 @@ local function OwnHeroes()
     local heroes = {}
     for _, hero in pairs(Database.GetAllHeroInfoTable()) do
         if hero.haveThisHero then
-            local row, level = hero.configHero, hero.attrs[0]
-            table.insert(heroes, {hero = hero, icon = row.icon, quality = row.quality, note = "Lv." .. level})
+            local row = hero.configHero
+            table.insert(heroes, {hero = hero, icon = row.icon, quality = row.quality, note = row.name})
         end
     end
     table.sort(heroes, function(a, b) return a.hero.hid < b.hero.hid end)
@@ -46,7 +46,7 @@ function RoleinfoUI:Choose(entry)
     local class, camp = GlobalLua.Row("ConfigClass", row.classes), GlobalLua.Row("ConfigCamp", row.camp + 1)
     GlobalLua.ShowHero(self.model, hero.hid)
     self.name.text = row.name
-    self.calling.text = class.name .. (Database.CheckHeroInTeam(hero.hid) and " · 已上阵" or " · 休息中")
+    self.calling.text = class.name .. (Database.IsTeamhero(hero.hid) and " · 已上阵" or " · 休息中")
     self.story.text = ("%s\n\n[FFD76A]%s[-]\n%s\n\n[FFD76A]%s之众[-]\n%s"):format(
         row.desc, class.name, class.infos, camp.name, camp.desc)
     self:ShowAttributes(hero)

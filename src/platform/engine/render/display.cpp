@@ -23,7 +23,9 @@ void Display::Open(const DisplayOptions& options) {
     for (const FrameStage stage : {FrameStage::Input, FrameStage::Layout}) {
         World::Instance().EveryFrame(stage, [this] { FollowWindow(); });
     }
-    World::Instance().EveryFrame(FrameStage::Drawing, [this] { DrawFrame(); });
+    World::Instance().EveryFrame(FrameStage::Drawing, [this] {
+        if (++undrawnFrames_ >= drawInterval) DrawFrame();
+    });
 }
 
 gl::Painter& Display::Painter() {
@@ -43,6 +45,7 @@ RenderTexture& Display::Picture() {
 }
 
 void Display::DrawFrame() {
+    undrawnFrames_ = 0;
     RenderTexture& picture = Picture();
     painter_->Begin(picture, {});
     painter_->Clear(Color::black);
@@ -67,6 +70,7 @@ Image Display::ReadPixels(const RenderTexture& target) {
 }
 
 Image Display::Screenshot() {
+    if (undrawnFrames_ > 0) DrawFrame();
     Image image = ReadPixels(picture_ ? *picture_ : Picture());
     image.MakeOpaque();
     return image;

@@ -33,6 +33,9 @@ public:
     void Open(const DisplayOptions& options);
     bool IsOpen() const { return painter_ != nullptr; }
 
+    /// Draws only every so many frames, and for a screenshot. It saves time where nobody watches.
+    int drawInterval = 1;
+
     /// The last frame; black before the first.
     Image Screenshot();
     void SaveScreenshot(const std::filesystem::path& pngFile);
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<RenderTexture> picture_;
     bool headless_ = false;
     int drawCalls_ = 0;
+    int undrawnFrames_ = 0;
 };
 
 }  // namespace lantern

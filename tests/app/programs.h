@@ -1,0 +1,66 @@
+#pragma once
+
+// The built programs, run on the packed sample as a user would run them.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/base/temp_folder.h"
+
+namespace lantern {
+
+using Arguments = std::vector<std::string>;
+
+/// A running program of the build. It is killed when this goes.
+class Program {
+public:
+    Program(const std::string& name, const Arguments& arguments);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    /// The next line of its output and errors; "" once it has ended.
+    std::string ReadLine() const;
+    /// Waits for its end. A failure holds all that it has written since the last line read.
+    testing::AssertionResult Succeeds();
+
+private:
+    pid_t pid_ = 0;
+    int output_ = -1;
+};
+
+/// lantern-server, on a free port unless one is given.
+class PracticeServer {
+public:
+    explicit PracticeServer(Arguments options = {}, int port = 0);
+
+    int Port() const { return port_; }
+
+private:
+    Program program_;
+    int port_ = 0;
+};
+
+/// An installation of the client, whose data directory lasts from one scenario to the next.
+class DrivenClient {
+public:
+    explicit DrivenClient(const PracticeServer& server) : port_(server.Port()) {}
+
+    /// Starts lantern-drive, headless and in a small window.
+    Program Start(const std::filesystem::path& scenario) const;
+    /// Fails as lantern-drive does: with the scenario, or on any logged error.
+    testing::AssertionResult Plays(const std::filesystem::path& scenario) const { return Start(scenario).Succeeds(); }
+    /// Writes a scenario, in which `steps` is the module sample/steps.lua.
+    std::filesystem::path Scenario(const std::string& code) const;
+
+private:
+    TempFolder folder_;
+    int port_;
+};
+
+}  // namespace lantern

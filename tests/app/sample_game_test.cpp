@@ -1,0 +1,68 @@
+// The whole client, played through the sample's windows against the practice server.
+
+#include "app/programs.h"
+
+namespace lantern {
+namespace {
+
+TEST(SampleGame, TheTourIsPlayedAndTheSavedAccountReturns) {
+    const PracticeServer server;
+    const DrivenClient client(server);
+    ASSERT_TRUE(client.Plays(SourcePath("sample/tour.lua")));
+    EXPECT_TRUE(client.Plays(client.Scenario(R"lua(
+        steps.enterGame()
+        steps.waitForCity()
+        assert(steps.text("MainBtnUI/player/name") == "江流萤")
+        assert(GlobalLua.StarsOf(101) > 0)
+    )lua")));
+}
+
+TEST(SampleGame, EveryOtherWayOutLeadsBack) {
+    const PracticeServer server;
+    const DrivenClient client(server);
+    EXPECT_TRUE(client.Plays(client.Scenario(R"lua(
+        steps.startNewPlayer("ann")
+
+        steps.startDungeon(1)
+        steps.castTeamSkill(1)
+        drive.tap("FightUI/leave/exit")
+        steps.screenshot("question")
+        steps.confirm()
+        steps.waitForCity()
+
+        steps.startDungeon(3)
+        for _ = 1, 2 do drive.tap("FightUI/switches/speed") end
+        steps.waitForWindow("FightResultUI_FailPanel")
+        steps.screenshot("defeat")
+        steps.leaveResult("FightResultUI_FailPanel")
+        assert(Time.scale == 1 and steps.text("MainBtnUI/purse/coins") == "5000")
+
+        drive.tap("MainBtnUI/purse/settings")
+        steps.confirm()
+        steps.fillInAccount("ann", "wrong")
+        steps.open("LoginBtnUI/form/logIn", "MessageBoxUI")
+        steps.screenshot("refusal")
+        drive.tap("MessageBoxUI/gapBtn")
+        steps.fillInAccount("ann", "lantern")
+        drive.tap("LoginBtnUI/form/logIn")
+        steps.enterGame()
+        steps.waitForCity()
+    )lua")));
+}
+
+TEST(SampleGame, TheChangeGameModeHasItsOwnRoadToTheCity) {
+    const PracticeServer server({"--change-game"});
+    const DrivenClient client(server);
+    EXPECT_TRUE(client.Plays(client.Scenario(R"lua(
+        steps.startNewPlayer("ann")
+        assert(GameManager.Instance.MainCityObj)
+        local start = steps.avatarPosition()
+        steps.walk(Vector2(0, 1), 1)
+        assert(Vector3.Distance(start, steps.avatarPosition()) > 1)
+        steps.screenshot("terrace")
+        steps.open("MainBtnUI/menu/heroes", "RoleinfoUI")
+    )lua")));
+}
+
+}  // namespace
+}  // namespace lantern
