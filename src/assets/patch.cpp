@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <set>
 
 #include "assets/async_loader.h"
 #include "base/ordered_map.h"
@@ -42,6 +43,16 @@ bool IsList(const UpdateEntry& entry) {
     return entry.file == mainListName || entry.file == cdnListName;
 }
 
+/// What earlier patches brought stays in use, though the new list may omit it or name only a version yet to come.
+void StoreList(const char* listName, UpdateList list) {
+    std::set<std::string> named;
+    for (const UpdateEntry& entry : list) named.insert(entry.file);
+    for (const UpdateEntry& earlier : ReadUpdateList(listName)) {
+        if (!named.contains(earlier.file)) list.push_back(earlier);
+    }
+    WriteUpdateList(listName, list);
+}
+
 }  // namespace
 
 int StoredVersion() {
@@ -72,8 +83,8 @@ Task Patch::Run() {
     saved_ = ReadUpdateList(resumeListName);
     co_await FetchFiles(Missing(listed));
 
-    if (hasCdnList) WriteUpdateList(cdnListName, cdnList);
-    WriteUpdateList(mainListName, mainList);
+    if (hasCdnList) StoreList(cdnListName, cdnList);
+    StoreList(mainListName, mainList);
     RaiseStoredVersion(to_);
     std::filesystem::remove(AsyncLoader::Instance().UPDATE_PATH / resumeListName);
 }

@@ -14,7 +14,7 @@ SCRIPT_BINDINGS(Times) {
         .Instance()
         .Variable("mSysTime", FieldOfInstance(&ServerClock::mSysTime))
         .Variable("mTimeVal", FieldOfInstance(&ServerClock::mTimeVal))
-        .Constant("OneDayTimer", dayMs)
+        .Variable("OneDayTimer", FieldOfInstance(&Schedule::OneDayTimer))
         .Op("GetSelfNowTime", [](std::optional<bool> isSec) { return GetSelfNowTime(isSec.value_or(false)); })
         .Op("GetSynNowTime", &GetSynNowTime)
         .Op("TimerDifference", &TimerDifference)

@@ -18,7 +18,6 @@
 #include "platform/engine/archive/resources.h"
 #include "platform/engine/scene/time.h"
 #include "ui/gui_manager.h"
-#include "ui/script/lua_plus_manager.h"
 
 namespace lantern {
 namespace {
@@ -80,7 +79,6 @@ void ReadPackageTexts(const std::filesystem::path& package) {
 
 void InitOK() {
     GameManager::Instance().ChangeState(GameStatus::SPLASH);
-    LuaPlusManager::Instance();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "net/messages/login.pb.h"
 #include "net/messages/player.pb.h"
 #include "net/tcp_connect.h"
+#include "platform/device/files.h"
 #include "platform/device/reachability.h"
 #include "platform/lua/state.h"
 #include "support/base/errors.h"
@@ -82,13 +83,15 @@ TEST_F(StartUp, WhatIsMissingOrBadIsNamed) {
 }
 
 TEST_F(StartUp, APatchReplacesATableAndAScript) {
+    const std::string script = ReadFile(installation.content / "lua64/plus.lua");
+    folder.Write("content/lua64/plus.lua", "error('only a patch can mend this')");
     StartClient(installation);
     std::string table = "\nid\ttext\n307\tpatched\n";
     for (size_t i = 0; i < table.size(); ++i) table[i] ^= CommonFunManager::XorKey()[i];
     HttpServer patches;
-    patches.Serve("/update.txt", {"\n2\tGUI/DataTable/ConfigText.bytes\n2\tlua64/fresh.lua\n"});
+    patches.Serve("/update.txt", {"\n2\tGUI/DataTable/ConfigText.bytes\n2\tlua64/plus.lua\n"});
     patches.Serve("/GUI/DataTable/ConfigText.bytes", {table});
-    patches.Serve("/lua64/fresh.lua", {"return 42"});
+    patches.Serve("/lua64/plus.lua", {script + "\npatched = 42"});
     PBVersionResponse answer;
     answer.set_result(-1);
     answer.set_version(2);
@@ -98,7 +101,7 @@ TEST_F(StartUp, APatchReplacesATableAndAScript) {
 
     ASSERT_TRUE(ReachesLogIn());
     EXPECT_EQ(ConfigText::Get(307)->text, "patched");
-    EXPECT_EQ(lua::State::Instance().Eval<int>("require 'fresh'"), 42);
+    EXPECT_EQ(lua::State::Instance().Eval<int>("patched"), 42);
     EXPECT_EQ(StoredVersion(), 2);
     EXPECT_EQ(Global::TimeZone().count(), -5);
 }
@@ -131,6 +134,18 @@ TEST_F(StartUp, EveryFailureShowsItsScreenAndItsButtonTriesAgain) {
     fs::rename(folder / "aside", table);
     Confirm();
     EXPECT_TRUE(ReachesLogIn());
+}
+
+TEST_F(StartUp, ScriptsThatCannotStartAreNamedAndTheButtonQuits) {
+    const LogCapture log;
+    fs::remove(installation.content / "lua64/plus.lua");
+    StartClient(installation);
+    AnswerVersion();
+    ASSERT_TRUE(Shows(UpdateType::UpdateFail));
+    StepFrames(30);
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("'plus' not found")));
+    Confirm();
+    EXPECT_TRUE(GameManager::Instance().IsQuitting());
 }
 
 TEST_F(StartUp, InTheGameItPingsAndLogsInAgainAfterADrop) {

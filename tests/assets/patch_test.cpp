@@ -60,6 +60,39 @@ TEST_F(Patching, FetchesWhatIsNewOnceAndThenUsesIt) {
     EXPECT_FALSE(std::filesystem::exists(content.data / resumeListName));
 }
 
+TEST_F(Patching, KeepsAnEarlierPatchOfAFileWhoseNextVersionIsNotOutYet) {
+    WriteUpdateList(mainListName, {{2, "lua64/main.lua"}});
+    content.data.Write("lua64/main.lua", "script of version 2");
+    RaiseStoredVersion(2);
+    List("3\tGUI/DataTable/ConfigText.bytes\n4\tlua64/main.lua\n");
+    Run();
+    EXPECT_EQ(Table() + ", " + Script(), "new table, script of version 2");
+}
+
+TEST_F(Patching, FetchesFiftyFilesAtOnce) {
+    std::string lines;
+    for (int i = 0; i < 60; ++i) {
+        lines += fmt::format("2\t{}.txt\n", i);
+        server.Serve(fmt::format("/{}.txt", i), {"bytes"});
+    }
+    server.ServeWith("/update.txt", [&] {
+        server.Hold(true);
+        return HttpAnswer{"header\n" + lines};
+    });
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int framesAtFifty = 0;
+    Run([&] {
+        const size_t filesAsked = std::max<size_t>(server.Requests().size(), 1) - 1;
+        if (filesAsked >= 50 && ++framesAtFifty == 20) {
+            EXPECT_EQ(filesAsked, 50);
+            server.Hold(false);
+        }
+        return std::chrono::steady_clock::now() > patience;
+    });
+    EXPECT_EQ(server.Requests().size(), 61);
+    EXPECT_EQ(StoredVersion(), 3);
+}
+
 TEST_F(Patching, AFileThatFailsSixTimesChangesNothingAndTheNextTryResumes) {
     server.Serve("/lua64/main.lua", {.body = "new scr", .cutShort = true});
     {

@@ -15,6 +15,7 @@
 #include "platform/lua/binding.h"
 #include "platform/lua/state.h"
 #include "platform/lua/tables.h"
+#include "ui/script/lua_plus_manager.h"
 
 namespace lantern {
 namespace {
@@ -53,12 +54,12 @@ Driver::~Driver() {
 
 void Driver::Play(const std::filesystem::path& scenario) {
     Bind(scenario.parent_path());
-    lua::State::Instance().Run(ReadFile(scenario), scenario.filename().string());
+    LuaPlusManager::luaState().Run(ReadFile(scenario), scenario.filename().string());
     if (!errors_.empty()) throw Error("{} errors were logged; the first: {}", errors_.Count(), errors_[0]);
 }
 
 void Driver::Bind(const std::filesystem::path& folder) {
-    lua::Facade(lua::State::Instance(), "drive")
+    lua::Facade(LuaPlusManager::luaState(), "drive")
         .Constant("folder", std::filesystem::absolute(folder / "").string())
         .Op("frames", [this](int count) { Frames(count); })
         .Op("seconds", [this](float seconds) { Frames(RoundToInt(seconds * Time::framesPerSecond)); })

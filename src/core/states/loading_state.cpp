@@ -13,11 +13,23 @@
 #include "ui/gui_manager.h"
 #include "ui/label_styles.h"
 #include "ui/notices/message_box.h"
+#include "ui/script/lua_plus_manager.h"
 
 namespace lantern {
 namespace {
 
 constexpr int framesHeldAtFull = 10;
+
+/// Not before the patch: a module is read only once, and a broken one must not keep its own repair from arriving.
+bool StartScripts() {
+    try {
+        LuaPlusManager::Instance();
+        return true;
+    } catch (const Error& error) {
+        UpdateUI::Instance().ShowLoadFailure(error.what(), [] { GameManager::Instance().Quit(); });
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -58,6 +70,7 @@ void LoadingState::AddUI(LoadManagerEx& batch) {
 }
 
 void LoadingState::Enter(GameStatus) {
+    if (!StartScripts()) return;
     GameManager::Instance().FirstLoading = true;
     loadingWindows_ = false;
     framesAtFull_ = 0;
@@ -70,6 +83,7 @@ void LoadingState::Enter(GameStatus) {
 }
 
 void LoadingState::Update() {
+    if (!screen_) return;  // the scripts did not start
     const LoadManagerEx& batch = loadingWindows_ ? loaderUI_ : loader_;
     ShowProgress(*screen_, batch.Progress(), TextOf(UpdateText::Loading));
     if (ReportedFailure(batch, type) || !batch.IsComplete()) return;

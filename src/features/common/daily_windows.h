@@ -8,12 +8,14 @@
 
 #include "base/list.h"
 #include "base/singleton.h"
+#include "features/common/server_time.h"
 
 namespace lantern {
 
 /// The schedule of `CommonFunManager`, which scripts may change.
 struct Schedule : Singleton<Schedule> {
     List<std::string> GodFightOpentimes{"12:00:03", "12:10:03", "19:00:03", "19:10:03", "19:20:03"};
+    int64_t OneDayTimer = dayMs;
     int invitetime = 5;      ///< how much the oldest invitation ages with each check
     int invitemaxtime = 30;  ///< the age at which it is dropped
 };

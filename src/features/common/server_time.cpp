@@ -4,6 +4,7 @@
 
 #include "base/checked.h"
 #include "core/global.h"
+#include "features/common/daily_windows.h"
 #include "platform/device/clock.h"
 
 namespace lantern {
@@ -18,8 +19,12 @@ namespace {
 
 constexpr int lastRegenerationHour = 22;
 
-int64_t UntilNextWeek() {
-    return dayMs * (sunday + 1 - NowWeek());
+int64_t Days(int count) {
+    return Schedule::Instance().OneDayTimer * count;
+}
+
+int DaysUntilNextWeek() {
+    return sunday + 1 - NowWeek();
 }
 
 DateTime ScheduleNow() {
@@ -50,7 +55,7 @@ int64_t GetTimer(int hour, int64_t timer, int ti) {
 
 int64_t GetZeroTime(int64_t timer) {
     const int64_t now = GetSynNowTime();
-    return now + (timer - now) % dayMs;
+    return now + Remainder(timer - now, Days(1));
 }
 
 DateTime ServerNowOnDevice() {
@@ -67,7 +72,7 @@ bool CheckTimeisMin() {
 }
 
 int64_t CountTimeTiming() {
-    return ServerNowOnDevice().Midnight().Stamp(scheduleZone) + UntilNextWeek();
+    return ServerNowOnDevice().Midnight().Stamp(scheduleZone) + dayMs * DaysUntilNextWeek();
 }
 
 DateTime GetSynNowDateTime() {
@@ -79,12 +84,12 @@ int64_t GetTodayZeroTime() {
 }
 
 int64_t GetThisWeekRemainDays() {
-    return GetTodayZeroTime() + UntilNextWeek();
+    return GetTodayZeroTime() + Days(DaysUntilNextWeek());
 }
 
 int64_t GetThisMonthRemainDays() {
     const DateTime today = GetSynNowDateTime().Midnight();
-    return Global::DateTimeToStamp(today) + dayMs * (today.DaysInMonth() + 1 - today.Day);
+    return Global::DateTimeToStamp(today) + Days(today.DaysInMonth() + 1 - today.Day);
 }
 
 int64_t GetHuifuTime() {

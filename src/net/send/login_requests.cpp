@@ -1,10 +1,10 @@
+#include "assets/patch.h"
 #include "data/session.h"
 #include "net/messages/login.pb.h"
 #include "net/messages/player.pb.h"
 #include "net/send/message_send.h"
 #include "net/tcp_connect.h"
 #include "platform/device/identity.h"
-#include "platform/device/preferences.h"
 
 namespace lantern {
 namespace {
@@ -16,10 +16,6 @@ bool ConnectToLoginServer() {
 
 bool ConnectToGameServer() {
     return TcpConnect::Instance().Connect(Session()->session, Session()->port);
-}
-
-int StoredVersion() {
-    return Preferences::Instance().GetInt("Version");
 }
 
 }  // namespace

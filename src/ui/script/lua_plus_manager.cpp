@@ -2,6 +2,7 @@
 
 #include "assets/async_loader.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {
@@ -20,8 +21,13 @@ std::optional<std::string> ReadScript(const std::string& fileName, const std::st
 
 std::optional<std::string> LuaPlusLoader::ReadFile(const std::string& fileName) {
     if (fileName.ends_with(".lua") || fileName.ends_with(".txt")) return ReadScript(fileName, "");
-    if (auto script = ReadScript(fileName, ".lua")) return script;
-    return ReadScript(fileName, ".lua.txt");
+    // Dots may stand for folders. Lua's own search would know that too, but not which files are updated.
+    for (const std::string& path : {fileName, ReplaceAll(fileName, ".", "/")}) {
+        for (const char* extension : {".lua", ".lua.txt"}) {
+            if (auto script = ReadScript(path, extension)) return script;
+        }
+    }
+    return std::nullopt;
 }
 
 LuaPlusManager::LuaPlusManager() {
@@ -34,7 +40,7 @@ LuaPlusManager::LuaPlusManager() {
     Register(lua_);
 }
 
-/// These serve what the reader does not find, such as a module whose dots stand for folders.
+/// These serve what the reader does not find.
 void LuaPlusManager::AddSearchPaths() {
     const auto addFolder = [&](const std::filesystem::path& base, std::initializer_list<const char*> patterns) {
         for (const char* pattern : patterns) lua_.AddSearchPath((absolute(base) / scriptFolder / pattern).string());

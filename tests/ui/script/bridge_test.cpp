@@ -18,14 +18,15 @@ TEST_F(ScriptBridge, ModulesComeFromUpdatesOrThePackage) {
     windows.AddFile("lua64/both.lua", "return 'plain'");
     windows.AddFile("lua64/both.lua.txt", "return 'text'");
     windows.AddFile("lua64/ui/text.lua.txt", "return 'text only'");
-    windows.AddFile("lua64/patched.lua", "return 'old'");
-    windows.data.Write("lua64/patched.lua", "return 'new'");
+    windows.AddFile("lua64/ui/patched.lua", "return 'old'");
+    windows.data.Write("lua64/ui/patched.lua", "return 'new'");
     AsyncLoader::Instance().MarkUpdated("patched.lua");
     ExpectValues({{"require 'both'", R"("plain")"},
                   {"require 'both.lua.txt'", R"("text")"},
                   {"require 'ui/text'", R"("text only")"},
                   {"require 'ui.text'", R"("text only")"},
-                  {"require 'patched'", R"("new")"}});
+                  {"require 'ui/patched'", R"("new")"},
+                  {"require 'ui.patched'", R"("new")"}});
     ExpectScriptErrors({{"require 'absent'", "module 'absent' not found"}});
 }
 
