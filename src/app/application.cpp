@@ -19,6 +19,9 @@ Application::~Application() {
 void Application::Start() {
     Settings settings = options_.config.empty() ? Settings() : Settings::FromFile(options_.config);
     if (!options_.login.empty()) settings.LoginUrl = options_.login;
+    if (settings.windowWidth < 1 || settings.windowHeight < 1) {
+        throw Error("the settings windowWidth and windowHeight must be above 0");
+    }
     Display::Instance().Open(
         {.width = settings.windowWidth, .height = settings.windowHeight, .headless = options_.headless});
     Input::Instance();

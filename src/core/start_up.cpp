@@ -41,6 +41,14 @@ NetSettings NetSettingsOf(const Settings& settings) {
     return net;
 }
 
+void SetFixedStep(const Settings& settings) {
+    try {
+        Time::SetFixedStep(settings.fixedStep);
+    } catch (const Error& error) {
+        throw Error("the setting fixedStep: {}", error.what());
+    }
+}
+
 /// The bytes of the file that a setting names, or else those of a built-in resource, if there is one.
 std::string KeyBytes(const std::string& file, const std::string& resource) {
     if (!file.empty()) return ReadFile(file);
@@ -85,7 +93,7 @@ void InitOK() {
 
 void StartClient(const Installation& installation) {
     TcpConnect::Instance().settings = NetSettingsOf(installation.settings);
-    Time::SetFixedStep(installation.settings.fixedStep);
+    SetFixedStep(installation.settings);
     static_cast<GameSettings&>(GameManager::Instance()) = installation.settings;
     OpenPackage(installation);
     OpenDataDirectory(installation);

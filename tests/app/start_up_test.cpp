@@ -68,12 +68,14 @@ protected:
 };
 
 TEST_F(StartUp, WhatIsMissingOrBadIsNamed) {
-    EXPECT_ERROR(StartClient({.content = folder / "nowhere"}), "no content directory at " + (folder / "nowhere").string());
+    EXPECT_ERROR(StartClient({.content = folder / "nowhere"}),
+                 "no content directory at " + (folder / "nowhere").string());
     const std::pair<const char*, const char*> cases[] = {
         {R"({"loginUrl": "a:1"})", "/loginUrl: Settings has no such field"},
         {R"({"version": "two"})", "/version: expected a whole number"},
         {R"({"LoginUrl": "host:port"})", "LoginUrl must be HOST:PORT"},
         {R"({"cipherKey": "short"})", "cipherKey must have 16 bytes"},
+        {R"({"fixedStep": 0})", "the setting fixedStep"},
         {R"({"tableKeyFile": "no-key.png"})", "no-key.png"},
     };
     for (const auto& bad : cases) {
@@ -124,7 +126,8 @@ TEST_F(StartUp, EveryFailureShowsItsScreenAndItsButtonTriesAgain) {
     AnswerVersion(outdated);
     ASSERT_TRUE(Shows(UpdateType::UpdateFail));
 
-    const fs::path table = installation.content / AsyncLoader::Instance().names.StoredPath("GUI/DataTable/ConfigHero.bytes");
+    const fs::path table =
+        installation.content / AsyncLoader::Instance().names.StoredPath("GUI/DataTable/ConfigHero.bytes");
     fs::rename(table, folder / "aside");
     Confirm();
     AnswerVersion();
