@@ -43,11 +43,14 @@ void AddRequests(std::vector<ResInfo>& requests, const LuaPlusDelegate& hook, GU
 
 REGISTER_COMPONENT(GUIForm);
 
+// The task is the window's, so it outlives a form that is destroyed during a wait.
 Task GUIForm::Loading(std::shared_ptr<const WindowLayout> layout) {
+    const Ref<GUIForm> self = this;
     loadList_ = layout->preloads.Where(IsLoadedByForm);
     co_await ResourceFactory::LoadAndWait(loadList_.Items());
     // Whoever opens a window can count on returning, and on setting a callback, before the window's script runs.
     co_await NextFrame();
+    if (!self) co_return;
 
     OnLoad(layout->root, Object());
     OnInit(Object());
@@ -57,6 +60,7 @@ Task GUIForm::Loading(std::shared_ptr<const WindowLayout> layout) {
         AddRequests(requests, script->GetFunction("OnLoadUIEffect"), GUIResType::EFFECT);
         BindHooks();
         co_await ResourceFactory::LoadAndWait(std::move(requests));
+        if (!self) co_return;
     }
     panelList_ = List<Ref<Panel>>(Object().GetAllInChildren<Panel>(Search::WithInactive));
     panelList_.Remove(FormPanel());

@@ -23,6 +23,11 @@ Task ReadLayoutFile(std::string fileName, LayoutPtr* layout) {
     *layout = std::make_shared<const WindowLayout>(ReadLayout(Required(loader.ToData(), "the layout file")));
 }
 
+Task UnloadOnceLoaded(WindowPtr window) {
+    co_await Until([&] { return !window->IsLoading(); });
+    window->Unload();
+}
+
 }  // namespace
 
 Task GUIWindow::Loading(std::string cfgFile, Ref<SceneObject> root) {
@@ -52,12 +57,13 @@ Task GUIWindow::Load(std::string name, Ref<SceneObject> root, Purpose purpose) {
         if (opening) gui.uiData.Set(fileName, layout);
         co_await Build(layout, name, root);
         if (opening) SetOpen();
+        loading_ = false;
     } catch (const std::exception& error) {
+        loading_ = false;
         LogError("the window {} cannot be loaded: {}", name, error.what());
         if (opening) gui.DeleteSingleRecord(name);
         Unload();
     }
-    loading_ = false;
 }
 
 Task GUIWindow::Build(LayoutPtr layout, std::string name, Ref<SceneObject> root) {
@@ -79,9 +85,15 @@ Task GUIWindow::Build(LayoutPtr layout, std::string name, Ref<SceneObject> root)
     if (layout->background) gui.AddBackground(shared_from_this());
     formCtrl->recordType = layout->recordType;
     co_await formCtrl->Loading(layout);
+    if (!formCtrl) throw Error("its form has been destroyed");
 }
 
 void GUIWindow::Unload() {
+    if (loading_) {
+        // A load cannot be cut short: it would go on building a window that nobody knows.
+        GUIManager::Instance().StartTask(UnloadOnceLoaded(shared_from_this()));
+        return;
+    }
     if (std::exchange(unloaded_, true)) return;
     const WindowPtr pinned = shared_from_this();
     opened_ = false;

@@ -120,6 +120,30 @@ TEST_F(WindowLife, AFailedLoadIsLoggedAndUndone) {
     EXPECT_TRUE(gui.IsWindowOpen("Magic"));
 }
 
+TEST_F(WindowLife, UnloadingAWindowThatStillLoadsLeavesNothing) {
+    AddTraced("W", R"("background": true, "children": [{"name": "bar", "kind": "GUI_PLAN"}])");
+    const auto objects = gui.Object().Tree(Search::WithInactive);
+    for (const int framesBefore : {0, 1, 2}) {
+        const WindowPtr window = gui.OpenWindow("W");
+        StepFrames(framesBefore);
+        window->Unload();
+        StepFrames(6);
+        EXPECT_FALSE(gui.FindWindow("W") || window->IsLoading());
+        EXPECT_THAT(gui.bgUIList, IsEmpty());
+        EXPECT_EQ(gui.Object().Tree(Search::WithInactive), objects);
+    }
+}
+
+TEST_F(WindowLife, AFormThatIsDestroyedWhileItLoadsFailsTheLoad) {
+    windows.AddTemplate(PrefabsFactory::UIPREFAB, "Row", "{}");
+    AddTraced("W", "", R"lua(function W:OnLoad() GetUIManagerChild "W":Destroy() return {"Row"} end)lua");
+    const LogCapture log;
+    gui.OpenWindow("W");
+    StepFrames(10);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("its form has been destroyed")));
+    EXPECT_FALSE(gui.FindWindow("W"));
+}
+
 TEST_F(WindowLife, ALaterScriptErrorNamesTheWindowAndTheClientGoesOn) {
     AddTraced("W", R"("children": [{"name": "b", "kind": "GUI_BUTTON", "CALL": "OnButton"}])", R"lua(
         local function fail() error "no luck" end
