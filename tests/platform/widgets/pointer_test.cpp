@@ -76,6 +76,16 @@ TEST_F(Pointing, ThePressedObjectHearsTheWholeTouch) {
     Hands::Mouse(PointerPhase::Up, OnScreen({}));
 }
 
+TEST_F(Pointing, AnObjectThatWasHiddenUnderTheFingerIsNotClicked) {
+    const auto diary = AddBox({}, {20, 20})->Object().Add<TouchDiary>();
+    Hands::Mouse(PointerPhase::Down, OnScreen({}));
+    diary->Object().SetActive(false);
+    StepFrames();
+    diary->Object().SetActive(true);
+    Hands::Mouse(PointerPhase::Up, OnScreen({}));
+    EXPECT_EQ(diary->heard, "press ");
+}
+
 TEST_F(Pointing, APressedButtonLooksAsBeforeOnceItIsHidden) {
     const auto box = AddBox({}, {20, 20}, {1, 0, 0, 1});
     box->Object().SetLocalScale(Vec3(2));

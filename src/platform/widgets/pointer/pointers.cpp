@@ -16,6 +16,12 @@ namespace {
 constexpr float mouseSlop = 8;
 constexpr float fingerSlop = 16;
 
+/// A pooled button may be shown again as another window's, and must not take the release for a click. A drag goes on,
+/// since a list hides and reuses its rows under the finger.
+void LetGoIfHidden(Touch& touch) {
+    if (!touch.dragging && touch.pressed && !touch.pressed->IsActiveInHierarchy()) touch.pressed = nullptr;
+}
+
 }  // namespace
 
 void PointerCamera::OnEnable() {
@@ -36,6 +42,7 @@ Vec3 Touch::DeltaIn(const Ref<SceneObject>& object, Vec2 pixels) const {
 Pointers::Pointers() {
     Input::Instance();
     World::Instance().EveryFrame(FrameStage::Input, [this] {
+        for (auto& [pointer, touch] : touches_) LetGoIfHidden(touch);
         for (const InputEvent& event : Input::Instance().Events()) Route(event);
     });
 }
