@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 
 #include "assets/music_manager.h"
+#include "bindings/delegates.h"
 #include "core/layers.h"
 #include "core/vx_module.h"
 #include "features/chat/chat_manager.h"
@@ -13,6 +14,7 @@ namespace lantern {
 SCRIPT_BINDINGS(GameManager) {
     lua::Class<GameManager>(state, "GameManager")
         .Variable("Instance", &GameManager::Instance)
+        .Static("CheckNextRecordAttackDelegeta", &Wrapped)
         .Method("GetbubbleAtlas", [](GameManager&, const std::string& name) { GetbubbleAtlas(name); })
         .Method("GetEmojiAtlas", [](GameManager&) { GetEmojiAtlas(); });
     lua::Class<MusicManager>(state, "MusicManager").Variable("Instance", &MusicManager::Instance);

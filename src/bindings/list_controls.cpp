@@ -1,5 +1,6 @@
 // The controls that hold, scroll and drag items. A script that calls a task starts it.
 
+#include "bindings/delegates.h"
 #include "platform/lua/binding.h"
 #include "ui/controls/gui_drag_drop_item.h"
 #include "ui/controls/gui_scroll_grid.h"
@@ -31,8 +32,8 @@ SCRIPT_BINDINGS(ListControls) {
     lua::Class<GUIScrollGrid>(state, "GUIScrollGrid")
         .Method("SetGrid", lua::Taking<int, SetItem>(&GUIScrollGrid::SetGrid))
         .Method("SetGrid", lua::Taking<int, SetItem, Message>(&GUIScrollGrid::SetGrid))
-        .Static("ScrollGridSetItem", [](lua::Function refill) { return refill; })
-        .Static("ScrollGridMessage", [](lua::Function callback) { return callback; });
+        .Static("ScrollGridSetItem", &Wrapped)
+        .Static("ScrollGridMessage", &Wrapped);
     lua::Class<GUIScrollView>(state, "GUIScrollView");
     lua::Class<GUIDragScrollView>(state, "GUIDragScrollView");
     lua::Class<GUIDragDropItem>(state, "GUIDragDropItem");

@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message.h>
 
+#include "bindings/delegates.h"
 #include "net/send/message_send.h"
 #include "net/tcp_connect.h"
 #include "platform/lua/binding.h"
@@ -37,7 +38,7 @@ SCRIPT_BINDINGS(Connection) {
         .Method("Connect", &TcpConnect::Connect)
         .Method("DropConnect", &TcpConnect::DropConnect)
         // A callback is a plain function; this is for scripts that wrap theirs.
-        .Static("Connectcallback", [](lua::Function callback) { return callback; });
+        .Static("Connectcallback", &Wrapped);
 }
 
 SCRIPT_BINDINGS(Senders) {

@@ -1,5 +1,6 @@
 // The window manager, windows and the message box.
 
+#include "bindings/delegates.h"
 #include "net/messages/common.pb.h"
 #include "platform/lua/binding.h"
 #include "platform/widgets/layout/anchor.h"
@@ -15,11 +16,6 @@ namespace {
 using lua::Taking;
 using Text = const std::string&;
 using MaybeText = const std::optional<std::string>&;
-
-/// A callback is a plain function; this is for scripts that wrap theirs.
-lua::Function Wrapped(lua::Function callback) {
-    return callback;
-}
 
 void BindManagerState(lua::Class<GUIManager>& gui) {
     gui.Property("GUICamera", [](GUIManager& self) { return self.guiCamera; })

@@ -22,7 +22,6 @@ public:
     void SetInit();
     /// Replaces whatever the box shows. An empty title hides the title bar.
     void Show(int style, const std::string& content, const std::string& tittle, MsgBoxCallback func);
-    static bool BtnSwitch(int style, int index) { return (static_cast<unsigned>(style) >> (index & 31) & 1U) != 0; }
 
     using GUIControl::OnClick;
     void OnClick(Ref<SceneObject> pressed);
