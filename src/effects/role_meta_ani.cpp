@@ -41,4 +41,16 @@ void roleMetaAni::Reset() {
     for (const auto& [property, color] : ownColors) Mater->SetColor(property, this->*color);
 }
 
+void MeshColorPlayers::Add(SceneObject& model) {
+    for (const auto& marker : model.GetAllInChildren<RoleMeta>(Search::WithInactive)) {
+        marker->Object().GetOrAdd<roleMetaAni>();
+        players_.push_back(marker->Object().GetOrAdd<AnimationPlayer>());
+        players_.back()->playAutomatically = false;
+    }
+}
+
+void MeshColorPlayers::Play(const AnimationPlayer& source) const {
+    for (const auto& player : players_) PlayAsDefault(*player, source.Object().name, source.Clip(source.defaultClip));
+}
+
 }  // namespace lantern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/animation/animation_player.h"
 #include "platform/engine/render/mesh_renderer.h"
 
 namespace lantern {
@@ -32,5 +33,16 @@ public:
 BOOST_DESCRIBE_STRUCT(roleMetaAni, (Component),
                       (ColorO, OutlineColorO, AddColorO, ColorM, alphaBlend, OutlineColorM, AddColorM, bChange, mesh,
                        Reset))
+
+/// Players of colour clips, one on each marked mesh of the models it has been given.
+class MeshColorPlayers {
+public:
+    void Add(SceneObject& model);
+    /// Plays the default clip of `source` on all of them, under the name of its object.
+    void Play(const AnimationPlayer& source) const;
+
+private:
+    std::vector<Ref<AnimationPlayer>> players_;
+};
 
 }  // namespace lantern

@@ -43,6 +43,7 @@ constexpr std::string_view effectClasses =
     "randomChangeAngle randomChangeAngleLerp random_rota_size_bytimes rotatingX rotatingY rotatingZ WheelMove "
     "WheelRota WheelRota1 WheelRota2 WheelScale "
     "WendrixAI MonkeyAI people broomMove BossMove BridgeMove BridgeMove1 GhostFly "
+    "LookAtCam SetLookatCam MakePosYIsWorldZero namefollow pointerPosFx FXplay RoleAniSpeedSlower "
     "LookAtCamCG lookatcam_FixedUpdate singleAxisLookat angleWorldZero angleWorldZero180 followObj freezeTimeRotate "
     "positionUpdate positionUpdateAtMiddlePoint SetObjPos SetPosMatrix NoMirror ChangeScaleByPos RotateByParent "
     "SetPlaneSize ListMove "

@@ -63,6 +63,17 @@ TEST_F(ShowingAndPlacing, EachPlacerEndsWhereItShould) {
     }
 }
 
+TEST_F(ShowingAndPlacing, ABillboardFacesAShownLookTargetBeforeItsCamera) {
+    const auto billboard = With("LookAtCam");
+    const auto target = With("SetLookatCam");
+    target->SetPosition({5, 0, 0});
+    StepFrames();
+    EXPECT_THAT(billboard->Forward(), IsNear(axisRight));
+    target->SetActive(false);
+    StepFrames();
+    EXPECT_THAT(billboard->Forward(), IsNear(Normalized(camera->Object().Position())));
+}
+
 TEST_F(ShowingAndPlacing, AMatrixFillsItsRows) {
     const auto object = With("SetPosMatrix", R"("row": 3, "offset": [2, 5], "setPos": true)");
     for (int i = 0; i < 3; ++i) SceneObject::Create("more", object);

@@ -2,9 +2,7 @@
 
 #include "battle/view/behaviours/find_atk_actor.h"
 #include "effects/register_effect.h"
-#include "effects/role_animation.h"
 #include "effects/role_meta_ani.h"
-#include "platform/engine/animation/play_as_default.h"
 
 namespace lantern {
 namespace {
@@ -92,22 +90,13 @@ REGISTER_EFFECT(Mirror3D, (FindAtkActor), (MirObj, x, y, z, scale));
 struct FindHeroRoleMeta : Component {
     /// By default its own object.
     Ref<SceneObject> heroObj;
-    std::vector<Ref<AnimationPlayer>> roleMeshAnimList;
+    MeshColorPlayers roleMeshAnimList;
 
     void OnStart() override { CheckObj(heroObj ? heroObj : Ref<SceneObject>(Object())); }
 
-    void CheckObj(Ref<SceneObject> obj) {
-        for (const auto& marker : obj->GetAllInChildren<RoleMeta>(Search::WithInactive)) {
-            marker->Object().GetOrAdd<roleMetaAni>();
-            roleMeshAnimList.push_back(marker->Object().GetOrAdd<AnimationPlayer>());
-            roleMeshAnimList.back()->playAutomatically = false;
-        }
-    }
+    void CheckObj(Ref<SceneObject> obj) { roleMeshAnimList.Add(*obj); }
 
-    void DoAnim(Ref<AnimationPlayer> doanim) {
-        const auto clip = doanim->Clip(doanim->defaultClip);
-        for (const auto& player : roleMeshAnimList) PlayAsDefault(*player, doanim->Object().name, clip);
-    }
+    void DoAnim(Ref<AnimationPlayer> doanim) { roleMeshAnimList.Play(*doanim); }
     /// An event names the player by its path below this object.
     void DoAnim(const std::string& path) { DoAnim(Object().Require(path)->Require<AnimationPlayer>()); }
 };
