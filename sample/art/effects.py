@@ -53,6 +53,19 @@ def playing(clip):
             "playAutomatically": True}
 
 
+def behaving(piece, name, **fields):
+    piece["components"].append({"class": name, **fields})
+    return piece
+
+
+def shake(delay=0):
+    return part({"class": "PlayCamShake", "addAni": "Clips/shake.json", "DelayTime": delay})
+
+
+def turned_at_random(piece):
+    return behaving(piece, "RandomChangeObjAnglesY_normal", eulerAnglesYform=0, eulerAnglesYto=360)
+
+
 def on_ground(texture, colour, size, clip="spread"):
     material = f"Materials/{texture}{colour[1:]}.json"
     TINTED[material] = {"shader": "Lantern/Additive", "values": {"_Color": colour},
@@ -70,7 +83,7 @@ def missile(colour, size, wake):
     core = particles("glow", colour, rate=20, bursts=[{"time": 0, "count": 1}], speed=0, size=size, lifetime=0.12)
     shed = particles(wake, colour, rate=60, worldSpace=True, speed=[0.2, 1], size=[0.15, 0.35], lifetime=[0.2, 0.4],
                      rotation=[0, 360], sizeOverLife=SHRINK)
-    return [core, shed, trail(colour, size / 2.5)]
+    return [core, shed, behaving(trail(colour, size / 2.5), "trailRender_TimeRandom", TimeMin=0.14, TimeMax=0.24)]
 
 
 def impact(colour, *more):
@@ -78,7 +91,8 @@ def impact(colour, *more):
 
 
 def blessing(colour, material):
-    return [on_ground("seal", colour, 2.4), rising(material, colour, 45, 0.45, loop=False, duration=0.6),
+    return [turned_at_random(on_ground("seal", colour, 2.4)),
+            rising(material, colour, 45, 0.45, loop=False, duration=0.6),
             flash("glow", colour + "A0", 3, 0.7, 0.9)]
 
 
@@ -87,7 +101,8 @@ def lightning():
     bolt = part({"class": "LineRenderer", "materials": ["Materials/streak.json"], "worldSpace": False, "points": points,
                  "widthMultiplier": 0.55, "startColor": STORM, "endColor": "#FFFFFF"})
     bolt["components"].append(playing("flicker"))
-    return [bolt, flash("glow", STORM, 4.5, 0.4, 0.8), sparks(STORM, 28, 7, 0.6), on_ground("ring", STORM, 3.6)]
+    return [turned_at_random(bolt), flash("glow", STORM, 4.5, 0.4, 0.8), sparks(STORM, 28, 7, 0.6),
+            on_ground("ring", STORM, 3.6), shake()]
 
 
 def fireworks():
@@ -99,7 +114,7 @@ def fireworks():
 def lantern_rain():
     rain = particles("skyLantern", "#FFFFFF", 7, shape="Box", boxSize=[8, 1, 5], loop=False, duration=0.7, rate=60,
                      speed=0, gravity=18, size=[0.9, 1.5], lifetime=0.85, rotation=[-20, 20], colorOverLife=SWELL)
-    return [rain, on_ground("seal", FIRE, 10)]
+    return [rain, behaving(on_ground("seal", FIRE, 10), "rotatingY", YrotaSpeed=90), shake(delay=16)]
 
 
 EFFECTS = {
@@ -113,7 +128,7 @@ EFFECTS = {
                   sparks(FROST)],
     "hit/firework": fireworks(),
     "hit/quake": [on_ground("ring", GOLD, 4), smoke("#D9B48CC0", 12, 0.2, shape="Circle"),
-                  flash("glow", GOLD, 3, height=0.8), sparks(GOLD, 20, 6, 0.4)],
+                  flash("glow", GOLD, 3, height=0.8), sparks(GOLD, 20, 6, 0.4), shake()],
     "hit/thunder": lightning(),
     "aid/heal": [*blessing(LEAF, "spark"), petals(PETAL, 8, 1.4)],
     "aid/empower": blessing(FIRE, "spark"),
@@ -152,5 +167,5 @@ def make(out):
     for entry, material in TINTED.items():
         out.built_in().write_json(entry, material)
     for name in SOUNDS:
-        source = {"class": "AudioSource", "clip": f"Sound/{name}.wav", "playOnCreation": True, "volume": 0.5}
-        write_effect(out, "sound/" + name, {"components": [source]})
+        source = {"class": "AudioSource", "clip": f"Sound/{name}.wav", "playOnCreation": False, "volume": 0.5}
+        write_effect(out, "sound/" + name, {"components": [source, {"class": "PlayEffectSound", "audio": "."}]})

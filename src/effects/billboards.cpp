@@ -99,8 +99,8 @@ struct pointerPosFx : Component {
         constexpr float beforeTheWindows = -200;
         const GUIManager& windows = GUIManager::Instance();
         const auto effect = clickFxObj->Copy();
-        effect->SetPosition(
-            {screenPoint * windows.guiScale - Vec2(windows.guiWidth, windows.guiHeight) / 2.0F, beforeTheWindows});
+        effect->SetPosition({screenPoint * windows.GUIScale() - Vec2(windows.GUIWidth(), windows.GUIHeight()) / 2.0F,
+                             beforeTheWindows});
         effect->SetActive(true);
         effect->Destroy(1);
     }

@@ -1,6 +1,8 @@
 #include "effects/role_meta_ani.h"
 
 #include "effects/material_access.h"
+#include "effects/role_animation.h"
+#include "platform/engine/animation/play_as_default.h"
 #include "platform/engine/scene/register_component.h"
 
 namespace lantern {
