@@ -14,9 +14,9 @@ namespace {
 
 constexpr int maxGrowthRewards = 20;
 
-/// The first value of the fund's `info` has a bit for each reward claimed.
+/// The first value of the fund's `info` has a bit for each reward claimed. It comes one answer later than the fund.
 bool IsGrowthFundSpent(const ActivityDailyParam& fund) {
-    if (Session()->player->attrs[PlayerAttrEnum::GROW_UP] != 1) return false;
+    if (fund.info.empty() || Session()->player->attrs[PlayerAttrEnum::GROW_UP] != 1) return false;
     const int allRewards = (1 << std::min(ConfigGrowUp::Count(), maxGrowthRewards)) - 1;
     return (fund.info[0] & allRewards) == allRewards;
 }

@@ -8,10 +8,9 @@
 namespace lantern::Database {
 
 int GetHeroFashionID() {
-    constexpr int wornFashion = 9;  // an index of the player's `attrs`
     const auto player = Session()->player;
     if (player->follow > 0) return player->follow;
-    const int worn = player->attrs[wornFashion];
+    const int worn = player->attrs[PlayerAttrEnum::FASHION];
     const auto fashion = worn > 0 ? ConfigFashion::Find(worn) : nullptr;
     return fashion ? fashion->model : GetDefaultHeroResourceID();
 }

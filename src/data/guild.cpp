@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/sort.h"
-#include "config/rows/global.h"
+#include "data/red_rules.h"
 #include "data/session.h"
 #include "data/social.h"
 #include "features/common/features.h"
@@ -15,20 +15,8 @@
 namespace lantern::Database {
 namespace {
 
-// Rows of ConfigGlobal.
-constexpr int salaryFundsId = 20007;
-constexpr int salaryActivityId = 20008;
-
 auto MemberKeys(const Held<GuildMember>& member) {
     return std::tuple(-member->online, member->job, -member->devote, -member->power);
-}
-
-bool CanTakeSalary(const MyGuildInfo& guild) {
-    constexpr int funds = 3;
-    constexpr int salaryTaken = 1;
-    if (!guild.info || !guild.info->attrs.HasIndex(funds) || !guild.datas.HasIndex(salaryTaken)) return false;
-    return guild.info->attrs[funds] >= FindGlobalParam(salaryFundsId) &&
-           guild.todaylive >= FindGlobalParam(salaryActivityId) && guild.datas[salaryTaken] != 1;
 }
 
 }  // namespace
@@ -66,7 +54,7 @@ bool CheckGuildTowerCanOpen() {
 bool SetGuildSalaryRed() {
     const auto window = IfOpen("GuildUI");
     if (!window) return false;
-    const bool due = CanTakeSalary(*Session()->myguildInfo);
+    const bool due = GuildWelfareRedPoint();
     window.Call("SetGuildSalaryRed", due);
     return due;
 }

@@ -138,7 +138,8 @@ bool GuildXianBaoRedPoint() {
 
 bool GuildWelfareRedPoint() {
     const auto guild = Session()->myguildInfo;
-    if (guild->datas.empty() || guild->datas[welfareTaken] == 1) return false;
+    if (!guild->info || !guild->info->attrs.HasIndex(guildLiveliness)) return false;
+    if (!guild->datas.HasIndex(welfareTaken) || guild->datas[welfareTaken] == 1) return false;
     return guild->info->attrs[guildLiveliness] >= GlobalParam(welfareGuildLivelinessId) &&
            guild->todaylive >= GlobalParam(welfareOwnLivelinessId);
 }

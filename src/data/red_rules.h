@@ -32,6 +32,7 @@ bool GuildApplysRedPoint();
 bool GuildSkillRedPoint(int id);
 /// Whether today's sign-in is still to do.
 bool GuildXianBaoRedPoint();
+/// Whether today's salary can be taken.
 bool GuildWelfareRedPoint();
 
 }  // namespace lantern::Database

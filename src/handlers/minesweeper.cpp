@@ -11,18 +11,11 @@ using namespace protobuf;
 constexpr const char* listWindow = "VanityUI";
 constexpr const char* mapWindow = "VanityUI_MapUI";
 
-/// Keeps the way back from leading through a window that the other one has replaced.
-void ForgetLastRecord(const std::string& window) {
-    auto records = GUIManager::Instance().openQueue;
-    for (int i = records.Count() - 1; i >= 0; --i) {
-        if (records[i]->uiName == window) return records.RemoveAt(i);
-    }
-}
-
+/// The way back does not lead through the window that is replaced.
 void Replace(const std::string& shown, const std::string& next) {
     Close(shown);
     Open(next);
-    ForgetLastRecord(shown);
+    GUIManager::Instance().DeleteSingleRecord(shown);
 }
 
 void ReceivePBMineHomeResponse(NetMessage& message) {
@@ -74,7 +67,7 @@ void ReceivePBMineNextTierResponse(NetMessage& message) {
     if (answer->info().mid() != 0) return IfOpen(mapWindow).Call("ReceiveNextTier");
     Open(listWindow);
     Close(mapWindow);
-    ForgetLastRecord(mapWindow);
+    GUIManager::Instance().DeleteSingleRecord(mapWindow);
 }
 
 void ReceivePBMineQuitResponse(NetMessage& message) {

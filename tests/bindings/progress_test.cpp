@@ -1,7 +1,9 @@
 #include "config/rows/activity.h"
 #include "config/rows/dungeon.h"
+#include "config/rows/hero.h"
 #include "config/rows/play.h"
 #include "config/rows/player.h"
+#include "config/rows/server_start.h"
 #include "config/rows/shop.h"
 #include "config/rows/task.h"
 #include "model/activity.h"
@@ -105,11 +107,31 @@ TEST_F(ProgressQueries, ListActivitiesAndDropASpentGrowthFund) {
     ExpectValues({{ids, "{3, 2, 1}"}});
     PutRow(ConfigGrowUp{.id = 3});
     ExpectValues({{ids, "{3, 2, 5, 1}"}});
+    session->activityDailyInfo->DailyActivityInfodic.At(5)->info.Clear();  // as right after the list has come
+    ExpectValues({{ids, "{3, 2, 5, 1}"}});
 
     session->activityinfo->allActivityInfodic = {{"1_1", Hold(ActivityInfo{.aid = 1, .priority = 2})},
                                                  {"2_1", Hold(ActivityInfo{.aid = 2, .priority = 1})}};
     ExpectValues({{"each(Database.GetallActivity(), 'aid')", "{2, 1}"},
                   {"{Database.GetActivityInfoByid('2_1').aid, Database.GetActivityInfoByid('2')}", "{2}"}});
+}
+
+TEST_F(ProgressQueries, TellTheAvatarByFollowerThenFashionThenLead) {
+    PutRow(ConfigFashion{.id = 3, .model = 77});
+    const char* avatar = "Database.GetHeroFashionID()";
+    session->player->follow = 20104;
+    session->player->attrs[PlayerAttrEnum::FASHION] = 3;
+    ExpectValues({{avatar, "20104"}});
+    session->player->follow = 0;
+    ExpectValues({{avatar, "77"}});
+    session->player->attrs[PlayerAttrEnum::FASHION] = 4;
+    ExpectValues({{avatar, "1"}});
+}
+
+TEST_F(ProgressQueries, TellTheClaimedRewardsOrThoseOfARankingByTheArguments) {
+    PutRows<ConfigStartRankReward>({{.id = 1, .type = 2}, {.id = 2, .type = 3}});
+    session->reward = {4, 5};
+    ExpectValues({{"Database.GetReward()", "{4, 5}"}, {"each(Database.GetReward(3), 'id')", "{2}"}});
 }
 
 TEST_F(ProgressQueries, TellMissingTitlesAndWhenThePoolsAreFull) {

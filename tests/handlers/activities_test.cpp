@@ -119,6 +119,16 @@ const HandlerCase cases[] = {
     {.what = "a closed pot only writes the event book",
      .answer = {"PBMoneyPotHomeResponse", "operation: 1 moneyNum: 500"},
      .then = {{"game.EventBookinfo.alleventnum[9]", "1"}}},
+    {.what = "buying back",
+     .open = {"Everyday_BuybackUI", "EverydayboonBaseUI"},
+     .answer = {"PBBuyBackResponse", "type: 1 infos {key: 1 value: 2} back {key: 10001 value: 3}"},
+     .effects = {"Everyday_BuybackUI.ReceiveBuyback(<PBBuyBackResponse>)", "EverydayboonBaseUI.refreshDiamondnum()",
+                 "reward herb×3"},
+     .then = {{"Database.CheckBuyBack()", "true"}}},
+    {.what = "a closed dial keeps its red point",
+     .given = "game.dialRed = true",
+     .answer = {"PBRotaryTableResponse", "num: 0"},
+     .then = {{"Database.CheckDialRed('')", "true"}}},
 };
 INSTANTIATE_TEST_SUITE_P(Activities, HandlerCases, testing::ValuesIn(cases));
 

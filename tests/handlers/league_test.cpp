@@ -44,6 +44,10 @@ const HandlerCase cases[] = {
      .answer = {"PBLeagueInformProto", ""},
      .effects = {"AllianceAttackBossUI.Info(<PBLeagueInformProto>)"}},
     {.what = "or none", .answer = {"PBLeagueInformProto", ""}},
+    {.what = "a refresh tells the window of its play",
+     .open = {"AllianceSinglePVPUI", "AllianceAttackBossUI"},
+     .answer = {"PBLeagueRefreshResponse", "play: 25 type: 2"},
+     .effects = {"AllianceAttackBossUI.RefreshChallengeCount()"}},
 };
 INSTANTIATE_TEST_SUITE_P(League, HandlerCases, testing::ValuesIn(cases));
 

@@ -108,6 +108,15 @@ const HandlerCase cases[] = {
     {.what = "a stake's points",
      .answer = {"PBGodPressResponse", "reward {key: 2 value: 5}"},
      .effects = {"reward Unknown ID:502×5"}},
+    {.what = "new opponents open their window",
+     .answer = {"PBGodRefreshOppoResult", "myRank: 8 oppos [{}, {}]"},
+     .effects = {"open GodskingsportSelectplayerUI"},
+     .then = {{"{game.godfightinfo.homeInfo.rank, game.godfightinfo.paiweOppos.Count}", "{8, 2}"}}},
+    {.what = "leaving the ladder's queue ends the cool-down",
+     .given = "game.Qunxianfightstate = true game.qunxiancdtime = 5",
+     .answer = {"PBSinglePkFightResponse", "type: 0"},
+     .effects = {"send PBSinglePkRequest {}"},
+     .then = {{"{game.Qunxianfightstate, game.qunxiancdtime}", "{false, 0}"}}},
 };
 INSTANTIATE_TEST_SUITE_P(Pvp, HandlerCases, testing::ValuesIn(cases));
 
