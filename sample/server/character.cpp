@@ -65,7 +65,7 @@ void Character::Describe(protobuf::PBPlayerInfo& player) const {
     player.set_follow(-1);  // any other would also become the avatar
     player.set_ride(60001);
     player.mutable_money()->Resize(currencyCount, 0);
-    player.set_money(1, 300);
+    player.set_money(1, jade);
     player.set_money(2, coins);
     player.mutable_attrs()->Resize(playerAttrCount, 0);
     for (const int attr : {PlayerAttrEnum::VIT, PlayerAttrEnum::VIT_MAX}) player.set_attrs(attr, fullStamina);
@@ -99,13 +99,17 @@ std::vector<protobuf::PBHeroInfo> Character::Heroes() const {
     return heroes;
 }
 
-void Character::DescribeBag(protobuf::PBBagResponse& bag) {
+int Character::CountOf(int item) const {
+    return 1 + item * 7 % 40 + found.ValueOr(item);
+}
+
+void Character::DescribeBag(protobuf::PBBagResponse& bag) const {
     bag.mutable_capacity()->Resize(4, bagCapacity);
     for (const auto& row : ConfigItem::All()) {
         if (!InRange(row->id, IDMIN_ITEM, IDMAX_ITEM)) continue;
         protobuf::PBItemInfo& item = *bag.add_items();
         item.set_bid(row->id);
-        item.set_num(1 + row->id * 7 % 40);
+        item.set_num(CountOf(row->id));
     }
     for (const auto& row : ConfigEquipment::All()) {
         protobuf::PBEquipInfo& piece = *bag.add_equips();

@@ -29,6 +29,9 @@ struct Character {
     std::string name;
     int role = 1;  ///< 1 or 2: which lead hero
     int coins = 5000;
+    int jade = 300;
+    /// The items that fights have added to the bag.
+    OrderedMap<int, int> found;
     int guide = 0;
     /// The stars of the dungeons won.
     OrderedMap<int, int> stars;
@@ -41,7 +44,8 @@ struct Character {
     void Describe(protobuf::PBPlayerInfo& player) const;
     void DescribeTeams(protobuf::PBTeamListResponse& teams) const;
     std::vector<protobuf::PBHeroInfo> Heroes() const;
-    static void DescribeBag(protobuf::PBBagResponse& bag);
+    int CountOf(int item) const;
+    void DescribeBag(protobuf::PBBagResponse& bag) const;
 };
 
 /// That of every player and hero.

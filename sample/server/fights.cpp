@@ -2,11 +2,14 @@
 
 #include <random>
 
+#include "config/id_range.h"
 #include "config/rows/dungeon.h"
 #include "config/rows/hero.h"
+#include "config/rows/item.h"
 #include "model/player_info.h"
 #include "model/record_conversion.h"
 #include "net/messages/fight.pb.h"
+#include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
 #include "server/referee.h"
 #include "server/server.h"
@@ -24,21 +27,39 @@ constexpr int fullStars = 3;
 /// In the end-fight request: chapter, dungeon, win state...
 constexpr int winStateIndex = 2;
 
+/// Seeds the fights.
+std::mt19937 seeds;
+
 int NewSeed() {
-    return static_cast<int>(std::random_device()());
+    return static_cast<int>(seeds());
+}
+
+void Give(Peer& peer, int id, int count) {
+    Character& character = peer.Player();
+    if (id > IDMAX_MONEY) {
+        character.found.FindOrAdd(id) += count;
+        PBRefreshBag refresh;
+        PBItemInfo& item = *refresh.add_items();
+        item.set_bid(id);
+        item.set_num(character.CountOf(id));
+        return peer.Send(refresh);
+    }
+    constexpr int firstCurrency = 1000;
+    PBRefreshPlayer refresh;
+    IntIntEntry& purse = *refresh.add_money();
+    purse.set_key(id - firstCurrency);
+    purse.set_value((id == Currency::coins ? character.coins : character.jade) += count);
+    peer.Send(refresh);
 }
 
 template <class Response>
-void Reward(Peer& peer, int coins, Response& response) {
-    constexpr int firstCurrency = 1000;
-    IntIntEntry& shown = *response.add_rewards();
-    shown.set_key(Currency::coins);
-    shown.set_value(coins);
-    PBRefreshPlayer refresh;
-    IntIntEntry& purse = *refresh.add_money();
-    purse.set_key(Currency::coins - firstCurrency);
-    purse.set_value(peer.Player().coins += coins);
-    peer.Send(refresh);
+void Reward(Peer& peer, const List<IntIntTerm>& rewards, Response& response) {
+    for (const IntIntTerm& reward : rewards) {
+        IntIntEntry& shown = *response.add_rewards();
+        shown.set_key(reward.key);
+        shown.set_value(reward.value);
+        Give(peer, reward.key, reward.value);
+    }
 }
 
 void StartFight(Peer& peer, const PBStartFightRequest& request, PBStartFightResponse& response) {
@@ -67,7 +88,7 @@ void EndFight(Peer& peer, const PBEndFightRequest& request, PBEndFightResponse& 
     const bool claimsWin = request.param(winStateIndex) == 1;
     if (claimsWin && IsTrueWin(character, request)) {
         character.stars.Set(character.fight->dungeon, fullStars);
-        Reward(peer, ConfigDungeon::Get(character.fight->dungeon)->dropCoin, response);
+        Reward(peer, ConfigDropShow::Get(ConfigDungeon::Get(character.fight->dungeon)->dropShowID)->reward, response);
     } else if (claimsWin) {
         response.set_result("战斗记录与服务器不符");
     }
@@ -86,7 +107,7 @@ void ArenaFight(Peer& peer, const std::string&) {
     PBPVPFightResponse response;
     response.set_type(static_cast<int>(FightType::PVP));
     response.set_win(played.result == FightResult::WIN);
-    if (response.win()) Reward(peer, arenaCoins, response);
+    if (response.win()) Reward(peer, {IntIntTerm{Currency::coins, arenaCoins}}, response);
 
     PBRecordInfo& record = *response.mutable_recordinfo();
     StepsToWire(played.turns, record);
@@ -99,7 +120,8 @@ void ArenaFight(Peer& peer, const std::string&) {
 
 }  // namespace
 
-void ServeFights(Server& server) {
+void ServeFights(Server& server, uint32_t seed) {
+    seeds.seed(seed);
     server.Answer<PBStartFightRequest, PBStartFightResponse>(StartFight);
     server.Answer<PBEndFightRequest, PBEndFightResponse>(EndFight);
     server.On(arenaFightRequest, ArenaFight);

@@ -1,5 +1,6 @@
 // lantern-server: the practice server of the sample. It is a fixture, not a game server.
 
+#include <random>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -25,12 +26,12 @@ void LoadTables(const std::filesystem::path& content) {
     }
 }
 
-[[noreturn]] void Run(int port, int presentation) {
+[[noreturn]] void Run(int port, int presentation, uint32_t seed) {
     Server server(port);
     ServeLogin(server, presentation);
     ServePlayer(server);
     ServeTown(server);
-    ServeFights(server);
+    ServeFights(server, seed);
     fmt::print("{}\n", server.Port());
     std::fflush(stdout);
     for (;;) {
@@ -47,14 +48,18 @@ int main(int argc, char** argv) {
     std::filesystem::path content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
     uint16_t port = 9801;
     bool changeGame = false;
+    uint32_t seed = std::random_device()();
     command.add_option("--content", content, "The application package")->type_name("DIR")->capture_default_str();
     command.add_option("--port", port, "0 takes any free port")->type_name("N")->capture_default_str();
     command.add_flag("--change-game", changeGame, "Switches clients to the alternate presentation");
+    command.add_option("--seed", seed, "Makes the fights repeatable")->type_name("N");
     CLI11_PARSE(command, argc, argv);
 
+    // The referee uses the client's code, which would take the sound card.
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
     lantern::Guarded("lantern-server", [&] {
         lantern::server::LoadTables(content);
-        lantern::server::Run(port, changeGame ? 2 : 0);
+        lantern::server::Run(port, changeGame ? 2 : 0, seed);
     });
     return EXIT_FAILURE;
 }

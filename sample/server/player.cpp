@@ -58,7 +58,7 @@ void ServePlayer(Server& server) {
         for (const PBHeroInfo& hero : peer.Player().Heroes()) *response.add_heros() = hero;
     });
     server.Answer<PBBagRequest, PBBagResponse>(
-        [](Peer&, const auto&, auto& response) { Character::DescribeBag(response); });
+        [](Peer& peer, const auto&, auto& response) { peer.Player().DescribeBag(response); });
     server.Answer<PBBoxHomeRequest, PBBoxHomeResponse>([](Peer&, const auto&, auto& response) {
         for (int i = 0; i < summonBoxCount; ++i) response.add_boxes();
     });

@@ -3,12 +3,15 @@
 #include "battle/setup/set_ups.h"
 #include "battle/setup/table_roles.h"
 #include "battle/setup/teams.h"
+#include "config/rows/hero.h"
 #include "config/rows/play.h"
 #include "data/session.h"
 #include "model/bag_info.h"
+#include "model/player_info.h"
 #include "model/spell.h"
 #include "model/team.h"
 #include "net/messages/hero.pb.h"
+#include "net/messages/player.pb.h"
 #include "net/messages/team.pb.h"
 
 namespace lantern::server {
@@ -18,7 +21,13 @@ namespace {
 void EnterAs(const Character& character) {
     Database::OnExitGame();
     Database::OnEnterGame();
-    for (const auto& hero : character.Heroes()) Session()->bagInfo->SetHeroInfoDic(hero.hid(), hero);
+    protobuf::PBPlayerInfo player;
+    character.Describe(player);
+    Session()->player->SetPlayerInfo(player);
+    for (const auto& hero : character.Heroes()) {
+        Session()->bagInfo->CreateHeroInfo(ConfigHero::Get(hero.hid()));
+        Session()->bagInfo->SetHeroInfoDic(hero.hid(), hero);
+    }
     protobuf::PBTeamListResponse teams;
     character.DescribeTeams(teams);
     Session()->teamListInfo[0]->SetTeamInfo(teams.teams(0));

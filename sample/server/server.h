@@ -56,6 +56,6 @@ private:
 void ServeLogin(Server& server, int presentation);
 void ServePlayer(Server& server);
 void ServeTown(Server& server);
-void ServeFights(Server& server);
+void ServeFights(Server& server, uint32_t seed);
 
 }  // namespace lantern::server

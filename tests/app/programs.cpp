@@ -10,12 +10,13 @@
 
 #include "base/error.h"
 #include "base/parse.h"
+#include "base/text.h"
 
 namespace lantern {
 namespace {
 
-Arguments WithPort(Arguments options, int port) {
-    options.insert(options.end(), {"--port", std::to_string(port)});
+Arguments ServerOptions(Arguments options, int port) {
+    options.insert(options.end(), {"--seed", "1", "--port", std::to_string(port)});
     return options;
 }
 
@@ -56,6 +57,15 @@ std::string Program::ReadLine() const {
     return line;
 }
 
+testing::AssertionResult Program::Writes(const std::string& text) const {
+    std::string written;
+    for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) {
+        if (Contains(line, text)) return testing::AssertionSuccess();
+        written += line;
+    }
+    return testing::AssertionFailure() << "it ended after:\n" << written;
+}
+
 testing::AssertionResult Program::Succeeds() {
     std::string written;
     for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) written += line;
@@ -67,7 +77,7 @@ testing::AssertionResult Program::Succeeds() {
 }
 
 PracticeServer::PracticeServer(Arguments options, int port)
-    : program_("lantern-server", WithPort(std::move(options), port)) {
+    : program_("lantern-server", ServerOptions(std::move(options), port)) {
     const std::string line = program_.ReadLine();
     port_ = Parse<int>(line.substr(0, line.find('\n')));
 }

@@ -26,6 +26,8 @@ public:
 
     /// The next line of its output and errors; "" once it has ended.
     std::string ReadLine() const;
+    /// Reads on to a line that holds the text.
+    testing::AssertionResult Writes(const std::string& text) const;
     /// Waits for its end. A failure holds all that it has written since the last line read.
     testing::AssertionResult Succeeds();
 

@@ -50,6 +50,27 @@ TEST(SampleGame, EveryOtherWayOutLeadsBack) {
     )lua")));
 }
 
+TEST(SampleGame, ALostServerLeadsToTheLogInAndItsSuccessorTakesTheAccount) {
+    std::optional<PracticeServer> server(std::in_place);
+    const int port = server->Port();
+    const DrivenClient client(*server);
+    Program playing = client.Start(client.Scenario(R"lua(
+        steps.startNewPlayer("ann")
+        print("in the city")
+        steps.confirm()
+        steps.waitForWindow("LoginBtnUI")
+    )lua"));
+    ASSERT_TRUE(playing.Writes("in the city"));
+    server.reset();
+    EXPECT_TRUE(playing.Succeeds());
+
+    server.emplace(Arguments(), port);
+    EXPECT_TRUE(client.Plays(client.Scenario(R"lua(
+        steps.enterGame()
+        steps.waitForWindow("CreatePlayerUI")
+    )lua")));
+}
+
 TEST(SampleGame, TheChangeGameModeHasItsOwnRoadToTheCity) {
     const PracticeServer server({"--change-game"});
     const DrivenClient client(server);
