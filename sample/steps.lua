@@ -156,10 +156,11 @@ function steps.tapPlayer()
         local player, distance = NearestPlayer()
         local way = player.PlayerAgent.object.position - steps.avatarPosition()
         local bearing = math.atan2(way.x, way.z) - math.rad(steps.cameraYaw())
-        if distance > 2.5 then
+        local sighting = Sighting(player)
+        local aboveTheButtons = sighting.y > Screen.height / 4
+        if distance > 2.5 or not aboveTheButtons then
             steps.walk(Vector2(math.sin(bearing), math.cos(bearing)), 0.3)
         else
-            local sighting = Sighting(player)
             drive.tap(Vector2(sighting.x, sighting.y))
             if Database.game.ShowPlayerDetailsFlag or GUIManager.Instance:FindWindow("PlayerDetailInfoUI") then
                 return steps.waitForWindow("PlayerDetailInfoUI")

@@ -59,6 +59,7 @@ TEST(SampleGame, ALostServerLeadsToTheLogInAndItsSuccessorTakesTheAccount) {
         print("in the city")
         steps.confirm()
         steps.waitForWindow("LoginBtnUI")
+        for _, logged in ipairs(drive.takeErrors()) do assert(logged:find("Connect Error"), logged) end
     )lua"));
     ASSERT_TRUE(playing.Writes("in the city"));
     server.reset();
