@@ -8,9 +8,12 @@ namespace lantern {
 namespace {
 
 struct ClipUser : Effect {
-    AnimationPlayer& Player() const { return *Object().Require<AnimationPlayer>(); }
+    /// By default the one on its own object.
+    Ref<AnimationPlayer> ani;
+
+    AnimationPlayer& Player() const { return *(ani ? ani : Object().Require<AnimationPlayer>()); }
 };
-BOOST_DESCRIBE_STRUCT(ClipUser, (Effect), ())
+BOOST_DESCRIBE_STRUCT(ClipUser, (Effect), (ani))
 
 struct PlayAni : ClipUser {
     List<std::string> aniList;
@@ -169,10 +172,18 @@ REGISTER_EFFECT(AniClipPlayingTestOpen, (ClipUser), (aniClipName1, aniClipName2,
 // Templates carry these two, but they have no effect.
 
 struct AnimationReversePlay : Component {
-    std::string AniName;
-    Ref<SceneObject> AniObj;
+    std::string _aniName;
+    Ref<SceneObject> _aniObj;
+
+    std::string ClipName() const { return _aniName; }
+    void SetClipName(std::string name) { _aniName = std::move(name); }
+    Ref<SceneObject> Target() const { return _aniObj; }
+    void SetTarget(Ref<SceneObject> target) { _aniObj = target; }
+
+    static constexpr Property AniName{&AnimationReversePlay::ClipName, &AnimationReversePlay::SetClipName};
+    static constexpr Property AniObj{&AnimationReversePlay::Target, &AnimationReversePlay::SetTarget};
 };
-REGISTER_EFFECT(AnimationReversePlay, (Component), (AniName, AniObj));
+REGISTER_EFFECT(AnimationReversePlay, (Component), (_aniName, _aniObj, AniName, AniObj));
 
 struct PlayClip {
     Ref<AnimationPlayer> animationC;

@@ -8,9 +8,9 @@
 #include "config/rows/story.h"
 #include "core/game_manager.h"
 #include "data/session.h"
+#include "effects/bloom.h"
 #include "model/dungeon.h"
 #include "model/player_info.h"
-#include "platform/engine/render/camera_effect.h"
 #include "platform/engine/scene/time.h"
 #include "ui/window_calls.h"
 
@@ -193,7 +193,7 @@ void FightRenderer::SetFightStateEnd() {
     spotlight.Restore();
     if (const auto map = MapManager::Instance(); map && map->setExScene) map->setExScene->ResetScene();
     if (!rig.MainCamera) return;
-    for (const auto& bloom : rig.MainCamera->Object().GetAll<ImageEffect>()) bloom->Destroy();
+    if (const auto bloom = rig.MainCamera->Object().Get<PostBloom>()) bloom->Destroy();
 }
 
 void FightRenderer::JumpFight() {
