@@ -1,7 +1,10 @@
 #include "effect_stage.h"
 #include "effects/bloom.h"
+#include "effects/sound_players.h"
 #include "features/common/settings_stores.h"
 #include "platform/engine/animation/animation_player.h"
+#include "platform/engine/audio/audio_source.h"
+#include "support/engine/sounds.h"
 
 namespace lantern {
 namespace {
@@ -57,6 +60,48 @@ TEST_F(CamerasAndClips, PlayersChooseTheirClipAndSpeed) {
         EXPECT_TRUE(player->IsPlaying(clip)) << name;
         EXPECT_EQ(player->Speed(clip), speed) << name;
     }
+}
+
+TEST_F(CamerasAndClips, SpeedSettersReachOneClipOrAll) {
+    const std::tuple<const char*, const char*, Vec2> cases[] = {
+        {"FBX_AniClipSpeed", R"("Anis": [{"AniName": "two", "speed": 3}])", {1, 3}},
+        {"AniPlay_GameSpeed", R"("enabled": true)", {0.5, 0.5}},
+        {"randomAniSpeed", R"("PlaySpeedMin": 4, "PlaySpeedMax": 4)", {4, 4}},
+    };
+    for (const auto& [name, fields, speeds] : cases) {
+        const auto player = Playing(name, fields)->Require<AnimationPlayer>();
+        StepFrames();
+        EXPECT_EQ(Vec2(player->Speed("one"), player->Speed("two")), speeds) << name;
+    }
+}
+
+TEST_F(CamerasAndClips, ATemplateMayNameAnotherObjectsPlayer) {
+    const auto object = Spawn(R"({"components": [{"class": "PlayAni", "aniList": ["one"], "ani": "model"}],
+        "children": [{"name": "model", "components": [{"class": "AnimationPlayer", "clips": {"one": "clip.json"}}]}]})",
+                              {{"clip.json", R"({"length": 1})"}});
+    StepFrames();
+    EXPECT_TRUE(object->Require("model")->Require<AnimationPlayer>()->IsPlaying("one"));
+}
+
+TEST_F(CamerasAndClips, AClipSoundsOnceAtATimeAndOnlyWhileSoundIsOn) {
+    const auto sound = [] {
+        return Spawn(R"({"components": [{"class": "AudioSource", "clip": "hum.wav", "playOnCreation": false},
+                                        {"class": "PlayEffectSound", "audio": "/"}]})",
+                     {{"hum.wav", SteadyWav(30)}});
+    };
+    const auto first = sound();
+    const auto second = sound();
+    const auto heard = [&] {
+        second->Require<PlayEffectSound>()->play = true;
+        StepFrames();
+        return std::pair(first->Require<AudioSource>()->IsPlaying(), second->Require<AudioSource>()->IsPlaying());
+    };
+    EXPECT_EQ(heard(), std::pair(true, false));
+    first->Require<AudioSource>()->Stop();
+    SetDevice(GlobalSetting::music, 0);
+    EXPECT_EQ(heard(), std::pair(false, false));
+    SetDevice(GlobalSetting::music, 1);
+    EXPECT_EQ(heard(), std::pair(false, true));
 }
 
 TEST_F(CamerasAndClips, BloomGlowsWhileTheDeviceAllowsIt) {

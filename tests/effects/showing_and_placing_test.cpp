@@ -28,6 +28,25 @@ TEST_F(ShowingAndPlacing, ShowsOnTheStatedStep) {
     }
 }
 
+TEST_F(ShowingAndPlacing, OneOfAGroupIsDrawnAtTheStartOrAtEveryShowing) {
+    const std::tuple<const char*, const char*, size_t> cases[] = {
+        {"RanOpenObjInList", R"("OpenObj": ["a", "b"])", 1},
+        {"SetActive_rand_oneInGroup", R"("objs": ["a", "b"])", 2},
+    };
+    for (const auto& [name, fields, outcomes] : cases) {
+        const auto object = With(name, fields);
+        std::set<bool> drawn;
+        for (int showing = 0; showing < 20; ++showing) {
+            StepFrames();
+            ASSERT_NE(object->Require("a")->IsActive(), object->Require("b")->IsActive()) << name;
+            drawn.insert(object->Require("a")->IsActive());
+            object->SetActive(false);
+            object->SetActive(true);
+        }
+        EXPECT_EQ(drawn.size(), outcomes) << name;
+    }
+}
+
 TEST_F(ShowingAndPlacing, ALayerChangeIsUndoneWhenTheBehaviourGoes) {
     const auto object = With("ChangeLayer", R"("wantLayer": "EFFECT")");
     StepFixed(4);
@@ -47,6 +66,10 @@ TEST_F(ShowingAndPlacing, EachPlacerEndsWhereItShould) {
     };
     const Case cases[] = {
         {"positionUpdateAtMiddlePoint", R"("startObj": "a", "endObj": "b")", &SceneObject::Position, {1.5, 0, 0}},
+        {"positionUpdate", R"("targetObj": "b")", &SceneObject::Position, {2, 0, 0}},
+        {"SetObjPos", R"("obj": "a")", &SceneObject::Position, {1, 0, 0}},
+        {"cat_grab_trim", R"("Rota": [10, 20, 30])", &SceneObject::Euler, {10, 20, 30}},
+        {"NoMirror", "", &SceneObject::Euler, {0, 90, 0}},
         {"followObj", R"("targetObj": "b", "EnableLookat": false)", &SceneObject::Position, {0.5, 0, 0}},
         {"LookAtCamCG", R"("target": "a")", &SceneObject::Euler, {0, 90, 0}},
         {"angleWorldZero180", "", &SceneObject::Euler, {0, 180, 0}},
@@ -80,6 +103,18 @@ TEST_F(ShowingAndPlacing, AMatrixFillsItsRows) {
     StepFrames();
     EXPECT_EQ(object->Child(2)->LocalPosition(), Vec3(4, 0, 0));
     EXPECT_EQ(object->Child(4)->LocalPosition(), Vec3(2, 0, 5));
+}
+
+TEST_F(ShowingAndPlacing, AComicStripRevealsAPictureWithEachStep) {
+    const auto comic = With("ListMove", R"("ListTrans": "/", "Sprites": ["a", "b"], "DisPerTimes": 100)");
+    StepFrames();
+    EXPECT_FALSE(comic->Require("b")->IsActive());
+    for (const float height : {100, 200}) {  // the second step goes past the last picture
+        comic->SendMessage("MoveStep");
+        StepSeconds(1);
+        EXPECT_EQ(comic->LocalPosition().y, height);
+        EXPECT_TRUE(comic->Require("b")->IsActive());
+    }
 }
 
 TEST_F(ShowingAndPlacing, CrowdsAndBridgesStayWithinTheirBounds) {

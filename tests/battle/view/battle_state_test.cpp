@@ -9,11 +9,13 @@
 #include "config/rows/tower.h"
 #include "features/common/settings_stores.h"
 #include "model/dungeon.h"
+#include "model/fairyland.h"
 #include "model/fight_result.h"
 #include "model/mine.h"
 #include "model/record_conversion.h"
 #include "model/spell.h"
 #include "net/messages/fight.pb.h"
+#include "net/messages/fairyland.pb.h"
 #include "platform/device/files.h"
 #include "support/base/errors.h"
 #include "support/engine/frames.h"
@@ -137,7 +139,13 @@ TEST_F(ShownBattles, EveryKindPlaysToItsEndAndReportsItsOwnNumbers) {
     game->CurrentFightEliteChapterID = 2;
     game->CurrentFightEliteDungeonID = 7;
     game->min->tier = 1;
-    for (const auto& [type, count] : {std::pair{ELITEDUNGEON, 5}, {TOWER, 1}, {MINESWEEPER, 1}, {GOLDCOIN, 2}}) {
+    const auto opponent = Hold(protobuf::PBFightRole());
+    opponent->set_hid(hero);
+    *opponent->mutable_attrs() = Team().list[0]->attrs();
+    *opponent->mutable_exattrs() = Team().list[0]->exattrs();
+    game->fairylandInfo->oppo.Set(1, Hold(FairylandOppoInfo{.roleList = {opponent}, .heros = {hero}}));
+    PutGlobals({{22004, 1000}});
+    for (const auto& [type, count] : {std::pair{ELITEDUNGEON, 5}, {TOWER, 1}, {MINESWEEPER, 1}, {GOLDCOIN, 2}, {FAIRYLAND, 3}}) {
         SCOPED_TRACE(EnumName(type));
         game->CurrentFightTypeEnum = type;
         const auto report = Play([] { Time::SetScale(5); });
