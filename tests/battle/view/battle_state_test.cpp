@@ -14,8 +14,8 @@
 #include "model/mine.h"
 #include "model/record_conversion.h"
 #include "model/spell.h"
-#include "net/messages/fight.pb.h"
 #include "net/messages/fairyland.pb.h"
+#include "net/messages/fight.pb.h"
 #include "platform/device/files.h"
 #include "support/base/errors.h"
 #include "support/engine/frames.h"
@@ -145,7 +145,8 @@ TEST_F(ShownBattles, EveryKindPlaysToItsEndAndReportsItsOwnNumbers) {
     *opponent->mutable_exattrs() = Team().list[0]->exattrs();
     game->fairylandInfo->oppo.Set(1, Hold(FairylandOppoInfo{.roleList = {opponent}, .heros = {hero}}));
     PutGlobals({{22004, 1000}});
-    for (const auto& [type, count] : {std::pair{ELITEDUNGEON, 5}, {TOWER, 1}, {MINESWEEPER, 1}, {GOLDCOIN, 2}, {FAIRYLAND, 3}}) {
+    for (const auto& [type, count] :
+         {std::pair{ELITEDUNGEON, 5}, {TOWER, 1}, {MINESWEEPER, 1}, {GOLDCOIN, 2}, {FAIRYLAND, 3}}) {
         SCOPED_TRACE(EnumName(type));
         game->CurrentFightTypeEnum = type;
         const auto report = Play([] { Time::SetScale(5); });
