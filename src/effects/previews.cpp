@@ -52,6 +52,7 @@ public:
     AniNames selAniStr = AniNames::appear;
     std::string playAni;
     std::string AniClipName;
+    int t = 0;  ///< has no effect
 
     void OnCreate() override {
         for (const auto& effect : {FXObj, effectObj}) {
@@ -99,6 +100,8 @@ public:
             effect->SetLocalPosition(createPosOffset);
         }
     }
+    /// An event names the player by its path below this object.
+    void DoAnim(const std::string& path) { DoAnim(Object().Require(path)->Require<AnimationPlayer>()); }
 
 private:
     void PlayOnRole(const std::string& clip) {
@@ -114,7 +117,8 @@ private:
 };
 REGISTER_EFFECT(FXplay, (Component),
                 (roleObj, FXObj, effectObj, createEffectPos, createPosOffset, strAniNames, selAniStr, playAni,
-                 AniClipName, CheckObj, PlayRoleAnimations, PlayAnimations, PlayParticlesys, PlayAllSetActive, DoAnim));
+                 AniClipName, t, CheckObj, PlayRoleAnimations, PlayAnimations, PlayParticlesys, PlayAllSetActive,
+                 (void(Ref<AnimationPlayer>))DoAnim, (void(const std::string&))DoAnim));
 
 }  // namespace
 }  // namespace lantern
