@@ -72,6 +72,37 @@ TEST(SampleGame, ALostServerLeadsToTheLogInAndItsSuccessorTakesTheAccount) {
     )lua")));
 }
 
+TEST(SampleGame, ARefusedSessionAndACityLeftInMidLoadLeadToTheLogIn) {
+    const PracticeServer server;
+    const DrivenClient client(server);
+    EXPECT_TRUE(client.Plays(client.Scenario(R"lua(
+        local function LogInAgain()
+            steps.fillInAccount("ann", "lantern")
+            steps.open("LoginBtnUI/form/logIn", "EnterGameUI")
+        end
+        steps.startNewPlayer("ann")
+
+        for field, wrong in pairs({token = "forged", account = "bob", select = 9, login = 0}) do
+            GameManager.Instance:backToLogin()
+            LogInAgain()
+            Database.game[field] = wrong
+            steps.enterGame()
+            drive.wait("the refusal of the " .. field, function() return Database.game == nil end)
+        end
+
+        for _, moment in ipairs({{"CHANGE", 7}, {"CHANGE", 9}, {"HOME", 0}, {"HOME", 2}, {"HOME", 4}}) do
+            LogInAgain()
+            steps.enterGame()
+            steps.waitForState(moment[1])
+            drive.frames(moment[2])
+            GameManager.Instance:backToLogin()
+        end
+        LogInAgain()
+        steps.enterGame()
+        steps.waitForCity()
+    )lua")));
+}
+
 TEST(SampleGame, TheChangeGameModeHasItsOwnRoadToTheCity) {
     const PracticeServer server({"--change-game"});
     const DrivenClient client(server);

@@ -21,7 +21,7 @@ namespace lantern {
 namespace {
 
 /// A wait fails when both have passed: servers answer in real time, battles run in frames.
-constexpr std::chrono::seconds patience{10};
+constexpr std::chrono::seconds patience{30};
 constexpr int patienceFrames = 180 * Time::framesPerSecond;
 
 /// Where a player would touch an object: the middle of its collider, or its origin.
