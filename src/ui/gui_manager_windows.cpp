@@ -44,6 +44,7 @@ WindowPtr GUIManager::OpenWindow(const std::string& name, bool /*top*/, bool cac
     if (IsRefused(name)) return nullptr;
     if (name == "ShopUI") VxModule::Instance().SendEvent("gc_opshop");
     const WindowPtr known = FindWindow(name);
+    if (IsWindowOpening(name)) known->isOpen = true;
     if (IsWindowOpen(name) || IsWindowOpening(name)) return known;
 
     if (!noRecordUIList.Contains(name)) AddRecord(name);
@@ -93,7 +94,12 @@ bool GUIManager::CloseWindow(const std::string& name, bool unload, float closeTi
 }
 
 Task GUIManager::StartCloseWindow(WindowPtr wnd, bool unload, float closeTime) {
-    co_await Until([&] { return !wnd->IsLoading(); });
+    if (wnd->IsLoading()) {
+        // Opening it again before its load ends takes the close back.
+        wnd->isOpen = false;
+        co_await Until([&] { return !wnd->IsLoading(); });
+        if (wnd->isOpen) co_return;
+    }
     if (closeTime > 0) co_await Seconds(closeTime);
     if (wnd->IsUnloaded()) co_return;
 
