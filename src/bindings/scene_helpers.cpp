@@ -30,9 +30,7 @@ void BindDatabaseHelpers(lua::State& state) {
         .Op("CallScrollGridFunction", &CallScrollGridFunction)
         .Op("CreatRedPacket", &CreatRedPacket)
         .Op("SetRedPacket", &CreatRedPacket);
-    // TODO(mini-game): Database.StartMiceGame(obj, flag), HitMice(pos, roundID), ResetOnClickEnable()
     // TODO(fortress scene): Database.SetFort(flag)
-    // TODO(farm): Database.SetWindCar(num)
     // TODO(card draw): Database.GetCardMoves, GetTexture, PlayAniClip, GetAniClipTime, SetObjActive, SetFxObjActive,
     // SetAudio, PlayAni, StopAni, PlaySound and SetPos(index, targetPos)
 }

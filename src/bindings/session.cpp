@@ -35,7 +35,6 @@ void BindRoot(lua::State& state) {
 
 void BindRecords(lua::State& state) {
     lua::Class<ActivityInfo>(state, "ActivityInfo").New<>();
-    lua::Class<ManorInfo>(state, "ManorInfo").New<>().Field("friend", &ManorInfo::friend_);
     lua::Class<FairylandOppoInfo>(state, "FairylandOppoInfo");
     lua::Class<FairylandInfo>(state, "FairylandInfo")
         .New<>()

@@ -7,6 +7,7 @@
 #include "config/rows/guild.h"
 #include "config/rows/task.h"
 #include "features/chat/chat_manager.h"
+#include "features/mice/hit_mice.h"
 #include "model/activity.h"
 #include "model/daily.h"
 #include "model/dart.h"

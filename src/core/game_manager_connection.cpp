@@ -10,6 +10,7 @@
 #include "data/session.h"
 #include "features/common/lost_connection.h"
 #include "features/common/server_time.h"
+#include "features/guide/guid_manager.h"
 #include "model/player_info.h"
 #include "net/send/message_send.h"
 #include "net/tcp_connect.h"
@@ -71,7 +72,7 @@ void GameManager::backToLogin() {
     // Whatever fails on the way out, the player must reach the log-in.
     Guarded("backToLogin", [this] { CurrentState()->Abandon(); });
     City::Instance().RemoveCharacters();
-    // TODO(guide): GuidManager.ClearGuide()
+    GuidManager::Instance().ClearGuide();
     Guarded("backToLogin", [] {
         MoiveManager::Instance().Discard();
         if (const auto box = MessageBoxUI::Instance()) box->Object().SetActive(false);

@@ -9,6 +9,7 @@
 #include "features/common/features.h"
 #include "features/common/open_checks.h"
 #include "features/common/settings_stores.h"
+#include "features/guide/guid_manager.h"
 #include "handlers/steps.h"
 #include "net/messages/dungeon.pb.h"
 #include "net/messages/player.pb.h"
@@ -103,7 +104,7 @@ void ReceivePBPlayerResponse(NetMessage& message) {
     session->SetArea();
     session->chatManager->GetAtlas();
     GameManager::Instance().SendEnterGame(session->newRole == 1 ? "CreateRole" : "EnterServer");
-    // TODO(guide): GuidManager.SetCheckGuid()
+    GuidManager::Instance().SetCheckGuid();
     CommonFunManager::LoadData(std::to_string(session->player->pid));
     SendFirstBatch();
 }

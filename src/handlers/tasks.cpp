@@ -2,6 +2,7 @@
 #include "config/rows/task.h"
 #include "data/red_points.h"
 #include "data/reward_red_rules.h"
+#include "features/guide/guid_manager.h"
 #include "handlers/steps.h"
 #include "model/red_enum.h"
 #include "model/task.h"
@@ -119,7 +120,7 @@ void ReceivePBTaskRefreshResponse(NetMessage& message) {
     const auto answer = message.To<PBTaskRefreshResponse>();
     if (Refused(*answer)) return;
     if (answer->type() == storyTasks && KeepStoryTasks(*Session(), answer->tasks()) && InState(GameStatus::HOME)) {
-        // TODO(guide): GuidManager.CheckGuidStart(0)
+        GuidManager::Instance().CheckGuidStart();
     }
     IfOpen("MainBtnUI").Call("ReceivePBTaskRefreshResponse");
     IfOpen("Task_StroyUI").Call("ReceivePBTaskRefreshResponse");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ref.h"
 #include "model/record.h"
 
 namespace protobuf {
@@ -8,6 +9,7 @@ class PBTaskInfo;
 
 namespace lantern {
 
+class HitMice;
 struct AchieveTask;
 struct ActivityDailyInfo;
 struct ActivityHome;
@@ -85,13 +87,13 @@ struct ActivityFields {
     std::string IsHitMiceID;
     std::string IsLimitGift;
     std::string IsLimitPurchasing;
-    // TODO(mini-game): GameData.hitMice, the running HitMice
+    Ref<HitMice> hitMice;  ///< the one that a script last started or stopped
 };
 BOOST_DESCRIBE_STRUCT(ActivityFields, (),
                       (EventBookinfo, EventIdArray, EventBoo, IsMainEvent, EventBookPetGuajiFlag, activityDailyInfo,
                        everydayopenid, EverydayLogin, onlineGiftinfo, morrowRewardinfo, worshipinfo,
                        ServerStartHomeinfo, firstpay, firstpayFlag, IntegralGiftinfo, activityinfo, ActivitiesCountFlag,
                        HeroIsActive, HeroIcon, activityopenid, IsRareHeroID, IsFirstPayID, IsHitMiceID, IsLimitGift,
-                       IsLimitPurchasing))
+                       IsLimitPurchasing, hitMice))
 
 }  // namespace lantern

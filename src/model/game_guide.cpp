@@ -1,6 +1,7 @@
 #include "base/log.h"
 #include "config/rows/global.h"
 #include "config/rows/guide.h"
+#include "features/guide/guid_manager.h"
 #include "model/game_data.h"
 #include "model/task.h"
 
@@ -14,7 +15,8 @@ constexpr int dungeonWindowStepId = 51006;
 
 /// Null unless a guide has started and has a current step.
 ConfigGuidInfo::Ptr RunningGuideStep() {
-    return nullptr;  // TODO(guide): the current step of GuidManager
+    const GuidManager& guide = GuidManager::Instance();
+    return guide.isStart() ? guide.MNowGuidInfo() : nullptr;
 }
 
 }  // namespace

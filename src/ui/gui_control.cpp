@@ -1,5 +1,6 @@
 #include "ui/gui_control.h"
 
+#include "features/guide/guide_events.h"
 #include "platform/engine/scene/register_component.h"
 #include "ui/gui_manager.h"
 #include "ui/object_paths.h"
@@ -82,7 +83,7 @@ void GUIControl::OnClear() {
 
 void GUIControl::OnClick() {
     if (passingClickOn_) return;  // the default message has led back here
-    // TODO(guide): GuidManager.CheckNextGuid(GuidFin_BtnPressOver, Object().name, 0)
+    TellGuide(GuidFinType::GuidFin_BtnPressOver, Object().name);
     CallHandler();
 }
 

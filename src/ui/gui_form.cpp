@@ -3,6 +3,7 @@
 #include "assets/resource_factory.h"
 #include "assets/texture_factory.h"
 #include "base/log.h"
+#include "features/guide/guide_events.h"
 #include "platform/device/files.h"
 #include "platform/engine/scene/register_component.h"
 
@@ -112,7 +113,7 @@ Task GUIForm::Opening() {
 void GUIForm::Close() {
     if (useCloseAnimation) Animate("ui_close");
     CallHook(luaClose_);
-    // TODO(guide): GuidManager.CheckNextGuid(GuidFin_CloseWindow, Object().name, 0)
+    TellGuide(GuidFinType::GuidFin_CloseWindow, Object().name);
     SetEnabled(false);
 }
 
@@ -123,9 +124,9 @@ bool GUIForm::Animate(const std::string& clip) const {
 }
 
 void GUIForm::OnOpenOver() {
-    // TODO(guide): GuidManager.CheckNextGuid(GuidFin_OpenWindow, Object().name, 0)
+    TellGuide(GuidFinType::GuidFin_OpenWindow, Object().name);
     CallHook(luaOpenOver_);
-    // TODO(guide): GuidManager.CheckNextGuid(GuidFin_OpenWindowOver, Object().name, 0)
+    TellGuide(GuidFinType::GuidFin_OpenWindowOver, Object().name);
 }
 
 void GUIForm::CallHook(const LuaPlusDelegate& hook) {

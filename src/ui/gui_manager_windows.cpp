@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/game_manager.h"
 #include "core/vx_module.h"
+#include "features/guide/guide_events.h"
 #include "ui/gui_form.h"
 #include "ui/gui_manager.h"
 #include "ui/script/lua_plus_manager.h"
@@ -151,7 +152,7 @@ void GUIManager::SetAllUIState(bool state) {
     for (const auto& [name, window] : cachedWnds.Entries()) {
         if (name != "MessageBoxUI") apply(*window);
     }
-    // TODO(guide): if (state) GuidManager.CheckNextGuid(GuidFin_SetValue, "ShowBoxModelUIOver", 0)
+    if (state) TellGuide("ShowBoxModelUIOver");
 }
 
 bool GUIManager::SetTopWindow(const std::string& name) {

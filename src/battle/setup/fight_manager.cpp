@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "data/session.h"
 #include "features/common/settings_stores.h"
+#include "features/guide/guid_manager.h"
 #include "model/dungeon.h"
 #include "model/fight_result.h"
 
@@ -106,8 +107,12 @@ void FightManager::CheckGoldCoinInfo(FightResult result) {
 
 std::shared_ptr<RecordRound> FightManager::GetNormailFightRecordRound() {
     const BattleStep step = battle_->Step();
-    // TODO(guide): on step.cue, GuidManager.CheckFightUIGuid() and CheckNextGuid(GuidFin_SetValue, "sendex1", 1) for
-    // the first wave; for the second the same with ("sendex2", 2), and CheckFightUIGuid() once more
+    if (step.cue != GuideCue::None) {
+        const bool secondWave = step.cue == GuideCue::SecondRoundOfSecondWave;
+        GuidManager::Instance().CheckFightUIGuid();
+        TellGuide(secondWave ? "sendex2" : "sendex1");
+        if (secondWave) GuidManager::Instance().CheckFightUIGuid();
+    }
     return step.record;
 }
 

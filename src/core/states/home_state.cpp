@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/session.h"
+#include "features/guide/guid_manager.h"
 #include "model/player_info.h"
 #include "platform/engine/render/camera.h"
 #include "ui/gui_manager.h"
@@ -44,7 +45,7 @@ void HomeState::Enter(GameStatus) {
     // Before any script runs, since one may leave the city again.
     GameManager::Instance().mainCamera->SetEnabled(false);
     GUIManager::Instance().OpenRecord(std::exchange(Session()->HomeStateFlag, ""));
-    // TODO(guide): GuidManager.CheckGuidStart(0)
+    GuidManager::Instance().CheckGuidStart();
 }
 
 void HomeState::Exit(GameStatus) {

@@ -7,6 +7,7 @@
 #include "core/states/home_state.h"
 #include "core/states/loading_state.h"
 #include "core/states/open_state.h"
+#include "core/states/manor_state.h"
 #include "core/states/opening_states.h"
 
 namespace lantern {
@@ -22,6 +23,7 @@ void InstallGameStates() {
     game.SetState(std::make_shared<HomeState>());
     game.SetState(std::make_shared<BattleState>());
     game.SetState(std::make_shared<ArenaState>());
+    game.SetState(std::make_shared<Manorstate>());
 }
 
 }  // namespace lantern

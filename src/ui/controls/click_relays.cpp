@@ -1,5 +1,6 @@
 #include "ui/controls/click_relays.h"
 
+#include "features/guide/guide_events.h"
 #include "platform/engine/scene/register_component.h"
 #include "platform/widgets/panel.h"
 #include "ui/script/lua_plus_behaviour.h"
@@ -84,7 +85,7 @@ void MobUIClickButton::OnFrame() {
 }
 
 void MobUIClickButton::OnClick() {
-    // TODO(guide): GuidManager.CheckNextGuid(GuidFin_BtnPressOver, Object().name, 0)
+    TellGuide(GuidFinType::GuidFin_BtnPressOver, Object().name);
     if (IsHidden() || rested_) return;
     rested_ = 0;
     PassClickOn();

@@ -6,6 +6,7 @@
 #include "config/rows/guide.h"
 #include "data/data_manager.h"
 #include "features/common/templates.h"
+#include "features/guide/guid_manager.h"
 #include "net/message_dispatcher.h"
 #include "ui/gui_manager.h"
 #include "ui/script/lua_plus_behaviour.h"
@@ -60,7 +61,7 @@ void ExportTemplates(lua::State& state) {
 void ExportGuide(lua::State& state) {
     state.SetGlobal("GetGuidById", lua::AsTable(&DataManager::GetGuidInfoList));
     state.SetGlobal("GetGuidPre", &CommonFunManager::LoadGuidPre);
-    // TODO(guide): the global "GuidRun2CS"(step, over) is GuidManager.GuidRun(step, bOver)
+    state.SetGlobal("GuidRun2CS", [](int step, bool over) { GuidManager::Instance().GuidRun(step, over); });
 }
 
 }  // namespace
