@@ -15,8 +15,8 @@ enum FarmSkill { materialSkill = 4, coinSkill, specialSkill, allCropsSkill };
 
 constexpr int boostBonusId = 38004;
 constexpr int farmerHero = 20106;
-/// The windows show the yield of this many harvests.
-constexpr int harvestsShown = 60;
+/// A yield is cut to a whole number first, and then multiplied by this.
+constexpr int yieldUnit = 60;
 
 /// Bonuses are ten-thousandths.
 float Fraction(int bonus) {
@@ -82,7 +82,7 @@ int ManorInfo::GetManorCropsCount(int cropid, int earthendex) const {
     yield *= Fraction(ProduceBonus(*this, crop->outId)) + 1;
     yield *= Fraction(BoostBonus(*this)) + 1;
     yield *= Fraction(GetManorSkill(allCropsSkill)->param + FarmerBonus()) + 1;
-    return Truncate(yield) * harvestsShown;
+    return Truncate(yield) * yieldUnit;
 }
 
 }  // namespace lantern
