@@ -12,8 +12,7 @@ TEST_P(HandlerCases, HaveTheirEffects) {
 using HandlerFrame = HandlerTest;
 
 TEST_F(HandlerFrame, TheDispatcherHoldsEveryAnswerAndPush) {
-    // TODO(farm): 293 with the farm's six
-    EXPECT_EQ(MessageReceive::Handlers().size(), 287);
+    EXPECT_EQ(MessageReceive::Handlers().size(), 293);
     for (const OnMsg& row : MessageReceive::Handlers()) {
         EXPECT_TRUE(MessageDispatcher::Instance().GetCallback(row.cmd, /*remove=*/false)) << row.name;
     }

@@ -8,6 +8,7 @@
 #include "battle/view/hp_bar_manager.h"
 #include "core/game_manager.h"
 #include "data/session.h"
+#include "features/guide/guide_events.h"
 #include "model/dungeon.h"
 #include "net/send/message_send.h"
 
@@ -94,14 +95,16 @@ void BattleState::NextStep() {
 void BattleState::FightEnd() {
     GameManager& game = GameManager::Instance();
     if (RecordsOpeningBattle()) return game.SaveCreatePlayerFightRecordTurn();
-    // TODO(guide): GuidManager.CheckNextGuid(GuidFin_SetValue, "sendex1", 1)
+    // A battle that was too short for its cues must not leave the guide waiting for them.
+    TellGuide("sendex1");
     const FightType fightType = Type();
     if (const auto params = EndParams(fightType, *Session())) {
         MessageSend::Instance().SendPBEndFightRequestUseList(static_cast<int>(fightType), *params);
     } else if (fightType == FightType::CREATEPLAYER) {
         game.SwitchThroughChange(GameStatus::HOME);
     }
-    // TODO(guide): GuidManager.CheckNextGuid(GuidFin_SetValue, name, 1) with "sendex1", then with "sendex2"
+    TellGuide("sendex1");
+    TellGuide("sendex2");
 }
 
 }  // namespace lantern
