@@ -4,6 +4,7 @@
 
 #include "base/list.h"
 #include "platform/engine/physics/box_collider.h"
+#include "platform/engine/scene/scene_object.h"
 
 namespace lantern {
 

@@ -1,3 +1,5 @@
+#include "base/text.h"
+#include "config/rows/hero.h"
 #include "config/rows/manor.h"
 #include "core/game_manager.h"
 #include "core/states/manor_state.h"

@@ -1,5 +1,6 @@
 #include "features/guide/guid_manager.h"
 
+#include "base/text.h"
 #include "core/game_manager.h"
 #include "config/rows/text.h"
 #include "model/player_info.h"
