@@ -5,13 +5,14 @@ from concurrent.futures import ProcessPoolExecutor
 
 import blanks
 import effects
+import mice
 import sounds
 from figures import cast
 from package import Folder
 from pictures import atlases, backdrop, textures
-from scenery import places
+from scenery import farm, places
 
-MAKERS = (places, atlases, cast, sounds, backdrop, textures, effects, blanks)
+MAKERS = (places, atlases, cast, sounds, backdrop, textures, effects, farm, mice, blanks)
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:

@@ -36,6 +36,10 @@ struct Character {
     /// The stars of the dungeons won.
     OrderedMap<int, int> stars;
     std::optional<StartedFight> fight;
+    std::vector<int> crops{0, 0, 0};  ///< by field of the farm
+    int64_t nextHarvest = 0;
+    int miceRound = 0;
+    int miceScore = 0;
 
     int LeadHero() const;
     /// By battle position.

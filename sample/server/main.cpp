@@ -32,6 +32,7 @@ void LoadTables(const std::filesystem::path& content) {
     ServePlayer(server);
     ServeTown(server);
     ServeFights(server, seed);
+    ServePastimes(server);
     fmt::print("{}\n", server.Port());
     std::fflush(stdout);
     for (;;) {

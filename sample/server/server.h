@@ -57,5 +57,6 @@ void ServeLogin(Server& server, int presentation);
 void ServePlayer(Server& server);
 void ServeTown(Server& server);
 void ServeFights(Server& server, uint32_t seed);
+void ServePastimes(Server& server);
 
 }  // namespace lantern::server

@@ -7,6 +7,7 @@
 #include "city/city_control.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
+#include "features/guide/guide_events.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/scene/register_component.h"
 #include "ui/gui_manager.h"
@@ -82,7 +83,7 @@ void MoiveManager::CloseMovie() {
     City::Instance().Resume();
     CommonFunManager::ResumeAfterMovie();
     if (opensRecord) GUIManager::Instance().OpenRecord("");
-    // TODO(guide): GuidManager.CheckNextGuid(GuidFin_SetValue, "CGOver", 0)
+    TellGuide("CGOver");
 }
 
 void MoiveManager::Discard() {

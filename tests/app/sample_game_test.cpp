@@ -17,6 +17,11 @@ TEST(SampleGame, TheTourIsPlayedAndTheSavedAccountReturns) {
     )lua")));
 }
 
+TEST(SampleGame, TheGuideIsFollowedTheFarmWorkedAndMiceHit) {
+    const PracticeServer server;
+    EXPECT_TRUE(DrivenClient(server).Plays(SourcePath("sample/pastimes.lua")));
+}
+
 TEST(SampleGame, EveryOtherWayOutLeadsBack) {
     const PracticeServer server;
     const DrivenClient client(server);

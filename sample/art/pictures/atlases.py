@@ -4,12 +4,14 @@ from PIL import Image
 
 from figures.cast import portraits
 from palette import NIGHT, RED
-from pictures import battle_sprites, emoji, icons, kit
+from pictures import battle_sprites, emoji, guide, icons, kit
 from pictures.canvas import Canvas, box
 
 GAP = 2
 # What the screens that come before any archive is loaded need of the kit.
 START_UP = ("panel", "shade", "white", "barBack", "buttonRed")
+# And what the guide's overlay, which is built in too, needs of it.
+GUIDE = ("panelPaper", "white", "selected", "buttonBlue")
 
 
 def shelve(sizes, width):
@@ -49,6 +51,8 @@ def make(out):
     interface = list(kit.sprites())
     common = [*interface, *icons.sprites(), *battle_sprites.sprites(), *portraits()]
     write_atlas(out.built_in(), "StartUpAtlas", 256, (sprite for sprite in interface if sprite[0] in START_UP))
+    write_atlas(out.built_in(), "GuideAtlas", 512,
+                [*guide.sprites(), *(sprite for sprite in interface if sprite[0] in GUIDE)])
     write_atlas(out.archive("GUI/atlas/CommonAtlas"), "CommonAtlas", 1024, common)
     write_atlas(out.archive("GUI/atlas/MultiplexAtlas"), "MultiplexAtlas", 256,
                 [("lantern", icons.icon(icons.lantern, RED, 160))])

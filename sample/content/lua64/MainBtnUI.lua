@@ -2,7 +2,8 @@
 MainBtnUI = Class()
 
 local stamina, jade, coins = 501, 1001, 1002
-local arenaFightRequest = 100022
+local arenaFightRequest, farmHomeRequest = 100022, 114001
+local firstGuideGroup = 1
 
 -- The sample's one errand.
 local task = {
@@ -37,9 +38,11 @@ end
 
 MainBtnUI.receiveicon = MainBtnUI.FreshPlayerInfo
 
--- The client tells the main screen of tasks and mail, which the sample does not have.
+-- The client tells the main screen of tasks, mail, events and offers, which the sample does not have.
 function MainBtnUI:ReceivePBTaskListResponse() end
 function MainBtnUI:CheckTopBtn() end
+function MainBtnUI:ShowEventBookbtn() end
+function MainBtnUI:SetPayBtnFalse() end
 
 function MainBtnUI:OnTask()
     local npc = GlobalLua.Row("ConfigNpc", task.npc)
@@ -55,6 +58,14 @@ end
 function MainBtnUI:OnHeroes() OpenWindow("RoleinfoUI") end
 function MainBtnUI:OnBag() OpenWindow("PackUI") end
 function MainBtnUI:OnDungeons() OpenWindow("DungeonUI") end
+function MainBtnUI:OnMice() OpenWindow("HitMiceEnterUI") end
+function MainBtnUI:OnFarm() MessageSend.Instance:Send(farmHomeRequest, "") end
+
+function MainBtnUI:OnGuide()
+    MessageSend.Instance:SendPlayerGuide(firstGuideGroup)
+    GuidRun2CS(0, true)
+    CommonFunManager.CheckGuidStart()
+end
 
 function MainBtnUI:OnArena()
     GlobalLua.Ask("上擂台，与另一位点灯人切磋一场？", function(agreed)
