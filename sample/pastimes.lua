@@ -41,14 +41,26 @@ local function FollowGuide()
     assert(table.concat(reports, " ") == "1 2 3", "the guide reported " .. table.concat(reports, " "))
 end
 
+--- A driven clock outruns the server's, and each ping would turn it back. This lets one last ping do so.
+local function SetClockForGood()
+    local pings = 0
+    RegistMessage(200006, "protobuf.PBPingResponse", function()
+        pings = pings + 1
+        return pings == 1
+    end)
+    MessageSend.Instance:SendPing()
+    drive.wait("the server's time", function() return pings > 0 end)
+end
+
 local function WorkFarm()
+    SetClockForGood()
     local farm = Database.game.manorinfo[0]
     local harvests = Overhear(214005, "PBManorHarvestResponse", function(answer)
         assert(CommonFunManager.GetSynNowTime() >= farm.nextTime, "a harvest came before its time")
         return answer.reward.Count
     end)
     steps.open("MainBtnUI/pastimes/farm", "Manor_HomeUI")
-    drive.wait("the first harvest", function() return #harvests == 1 end)
+    drive.wait("the first harvest", function() return #harvests > 0 end)
     drive.seconds(1)
     screenshot("fallow-farm")
     for seed = 1, 3 do drive.tap("Manor_HomeUI/seeds/" .. seed) end

@@ -27,7 +27,10 @@ SCRIPT_BINDINGS(Farm) {
         .Method("SetManorState", &ManorInfo::SetManorState)
         .Method("SetManorCamAni", &ManorInfo::SetManorCamAni)
         .Method("SetFieldState", &ManorInfo::SetFieldState);
-    lua::Class<ManorManager>(state, "ManorManager").Instance();
+    lua::Class<ManorManager>(state, "ManorManager")
+        .Instance()
+        .Property(
+            "State", [](const ManorManager& scene) { return scene.state; }, &ManorManager::SetCameraState);
     lua::Facade(state, "Database").Op("SetWindCar", [](int num) {
         if (const auto windmill = ManorFindWindCar::Instance()) windmill->SetWindCar(num);
     });

@@ -8,10 +8,8 @@ namespace lantern {
 SCRIPT_BINDINGS(Guide) {
     lua::Enum<GuidFinType>(state, "GuidFinType");
     lua::Facade(state, "CommonFunManager")
-        .Op("NextGuid",
-            [](int checkType, const std::string& checkName) {
-                TellGuide(static_cast<GuidFinType>(checkType), checkName);
-            })
+        .Op("NextGuid", [](int checkType,
+                           const std::string& checkName) { TellGuide(static_cast<GuidFinType>(checkType), checkName); })
         .Op("SetGuidValue", [](const std::string& info) { TellGuide(info); })
         .Op("CheckGuidStart",
             [] {

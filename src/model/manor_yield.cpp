@@ -77,7 +77,8 @@ HeldList<const ConfigManorSkill> ManorInfo::GetconfigManorSkill(int type) const 
 
 int ManorInfo::GetManorCropsCount(int cropid, int earthendex) const {
     const auto crop = ConfigManorCrops::Get(cropid);
-    float yield = Fraction(ConfigManorFieldUp::Get(fields.At(earthendex)->level)->upAdd) * static_cast<float>(crop->outNum);
+    float yield =
+        Fraction(ConfigManorFieldUp::Get(fields.At(earthendex)->level)->upAdd) * static_cast<float>(crop->outNum);
     yield *= Fraction(ThemeBonus(*this)) + 1;
     yield *= Fraction(ProduceBonus(*this, crop->outId)) + 1;
     yield *= Fraction(BoostBonus(*this)) + 1;

@@ -1,4 +1,5 @@
 #include "config/rows/manor.h"
+#include "model/manor.h"
 #include "support/game/handler_test.h"
 
 namespace lantern {
@@ -8,8 +9,11 @@ void PutWishLevel() {
     PutRows<ConfigManorWish>({{.id = 1, .harvestNum = 5}});
 }
 
+void BefriendTwo() {
+    Session()->manorinfo[0]->friendListInfo->list = {Hold(FriendInfo{.pid = 8}), Hold(FriendInfo{.pid = 9})};
+}
+
 const AnswerText ownFarm = {"PBManorHomeResponse", "fields {key: 1} fields {key: 3 value: 2} skills {key: 4 value: 1}"};
-const AnswerText friends = {"PBFriendListResponse", "type: 7 list {pid: 8} list {pid: 9}"};
 constexpr const char* named = "own, visited, book = game.manorinfo[0], game.manorinfo[1], game.EventBookinfo ";
 constexpr const char* slots = "{book.alleventnum[5], book.alleventtype[5], book.alleventnum[6], book.alleventtype[6]}";
 
@@ -55,10 +59,11 @@ const HandlerCase cases[] = {
      .given = named,
      .open = {"Manor_WindmillUI", "Manor_FriendUI"},
      .answer = {"PBManorWishResponse", "info {exp: 2} reward {key: 10001 value: 1}"},
-     .effects = {"Manor_WindmillUI.ShowInfo()", "Manor_FriendUI.ChangePreState(false)", "reward herb×1", "sound Divine"},
+     .effects = {"Manor_WindmillUI.ShowInfo()", "Manor_FriendUI.ChangePreState(false)", "reward herb×1",
+                 "sound Divine"},
      .then = {{"{own.wish.exp, own.iswish, visited.iswish}", "{2, 1, -1}"}}},
     {.what = "a wish at a friend's",
-     .after = {friends},
+     .prepare = BefriendTwo,
      .given = std::string(named) + "visited.friend = 8 assert(visited:GetFriendIsWish())",
      .open = {"Manor_FriendUI"},
      .answer = {"PBManorWishResponse", "vid: 8 info {exp: 2}"},

@@ -6,8 +6,8 @@
 #include "core/states/change_state.h"
 #include "core/states/home_state.h"
 #include "core/states/loading_state.h"
-#include "core/states/open_state.h"
 #include "core/states/manor_state.h"
+#include "core/states/open_state.h"
 #include "core/states/opening_states.h"
 
 namespace lantern {

@@ -52,12 +52,11 @@ public:
     /// Ignores a field that the scene lacks.
     void SetFieldState(int earthid, int earth, int plant);
 
-    int CameraState() const { return state; }
+    /// Scripts write it as `State`. It is not described, since a copy would then move its camera.
     void SetCameraState(int value);
-    static constexpr Property State{&ManorManager::CameraState, &ManorManager::SetCameraState};
 };
 BOOST_DESCRIBE_STRUCT(ManorManager, (Component),
                       (fields, plants, cameraobj, camerapos1, camerapos2, camerapos3, cameraRot1, cameraRot2,
-                       cameraRot3, state, State, SetState, StopCamAni, PlayCamAni, SetFieldState))
+                       cameraRot3, state, SetState, StopCamAni, PlayCamAni, SetFieldState))
 
 }  // namespace lantern

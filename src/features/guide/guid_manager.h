@@ -20,7 +20,8 @@ public:
     /// Starts it whatever its conditions.
     void StartGuide();
     void CheckNextGuid(GuidFinType checkType, const std::string& checkName);
-    /// For scripts: with `bOver` the player's group becomes pending; without, the group runs, at the step of that index.
+    /// For scripts: with `bOver` the player's group becomes pending; without, the group runs, at the step of that
+    /// index.
     void GuidRun(int index, bool bOver);
     /// Skips the group, if it names a next one.
     void JumpGuild();

@@ -18,7 +18,8 @@ using GuideGoals = WorldTest;
 
 TEST_F(GuideGoals, EachDeedMeetsItsGoals) {
     constexpr int firstSpell = 700;
-    for (const int kind : {3, 4, 5}) PutRow(ConfigSpell{.id = 900 + kind, .spellId = firstSpell + kind, .type = kind, .grade = 1});
+    for (const int kind : {3, 4, 5})
+        PutRow(ConfigSpell{.id = 900 + kind, .spellId = firstSpell + kind, .type = kind, .grade = 1});
     const auto team = Database::ShownTeam();
     team->spells = {-1};
     team->list.Clear();
@@ -54,7 +55,10 @@ TEST_F(GuideGoals, EachDeedMeetsItsGoals) {
         {[&] { team->list[4]->set_hid(world::knight); }, "+49-50"},
         {[&] { session->dungeonInfo->starRewardList.Add("1-0"); }, "+28"},
         {[&] { team->spells = {1}; }, "+43"},
-        {[&] { team->spells = {firstSpell + 3, -1}; }, "-43"},
+        {[&] {
+             team->spells = {firstSpell + 3, -1};
+         },
+         "-43"},
         {[&] { learn(3, 1); }, "+42+43"},
         {[&] { team->spells = {-1}; }, "-43"},
         {[&] { learn(3, 2); }, "+43"},

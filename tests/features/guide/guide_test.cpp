@@ -1,8 +1,8 @@
 #include "features/guide/guid_manager.h"
 
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "config/rows/text.h"
+#include "core/game_manager.h"
 #include "model/player_info.h"
 #include "net/messages/player.pb.h"
 #include "net/send/message_send.h"
@@ -148,10 +148,15 @@ TEST_F(Guide, FaultyTablesEndTheGroupAndLeaveTheScreenFree) {
 
 TEST_F(Guide, EachWaitTakesItsOwnTime) {
     const auto wait = [](int id, int steps) {
-        return ConfigGuidInfo{
-            .id = id, .group = 1, .must = 2, .over = word, .value1 = "waittime", .value2 = "-200,100", .waitTime = steps};
+        return ConfigGuidInfo{.id = id,
+                              .group = 1,
+                              .must = 2,
+                              .over = word,
+                              .value1 = "waittime",
+                              .value2 = "-200,100",
+                              .waitTime = steps};
     };
-    Start({wait(1, 10), wait(2, 50)});
+    Start({wait(1, 10), wait(2, 50), {.id = 3, .group = 1, .targetPath = "Wait"}});
     windows.Click("ShopUI/buy");
     windows.Click("ShopUI/sell");
     ExpectValues({{"presses", R"({"sell"})"}});  // through the opening
@@ -159,13 +164,18 @@ TEST_F(Guide, EachWaitTakesItsOwnTime) {
     StepFrames(3, 6 * Time::FixedStep());
     EXPECT_EQ(Running(), 2);
     StepFixed(50);
-    EXPECT_EQ(Running(), 0);
+    EXPECT_EQ(Running(), 3);
 }
 
 TEST_F(Guide, TheStepChoosesTheOverlaysParts) {
     const auto step = [](int must, std::string says) {
-        return ConfigGuidInfo{.id = must, .group = 1, .must = must, .targetPath = "ShopUI/buy", .over = word,
-                              .value2 = "1,2", .sayInfo = says};
+        return ConfigGuidInfo{.id = must,
+                              .group = 1,
+                              .must = must,
+                              .targetPath = "ShopUI/buy",
+                              .over = word,
+                              .value2 = "1,2",
+                              .sayInfo = says};
     };
     Start({step(1, "Hello"), step(2, "0"), step(3, "0"), step(4, "0"), step(5, "0")});
     for (const char* expected : {"buy mask hand dialogue", "opening opening/rim hand", "opening hand",
@@ -183,7 +193,8 @@ TEST_F(Guide, TheStepChoosesTheOverlaysParts) {
 }
 
 TEST_F(Guide, AnItemOfAListIsScrolledIntoViewAndCannotBeDragged) {
-    Start({{.id = 1, .group = 1, .must = 1, .ex = 3, .targetPath = "ShopUI/view/far", .value1 = "far", .value2 = "40"}});
+    Start(
+        {{.id = 1, .group = 1, .must = 1, .ex = 3, .targetPath = "ShopUI/view/far", .value1 = "far", .value2 = "40"}});
     const Vec2 onScreen(640, 400);
     Hands::Drag(onScreen, onScreen + Vec2(0, 90));
     EXPECT_NEAR(windows.Find("GuideOverlay/far")->Position().y, 40, 0.01);
@@ -210,7 +221,11 @@ TEST_F(Guide, InTheCityAGroupStartsFromTheMainScreenAndCanPresentFeatures) {
     windows.OpenRecorder("MainBtnUI");
     windows.OpenRecorder("OpenGuidePanelUI");
     GameManager::Instance().ChangeState(GameStatus::HOME);
-    Start({{.id = 1, .group = 1, .targetPath = "OpenGuidePanel", .over = opened, .value1 = "OpenGuidePanelUI",
+    Start({{.id = 1,
+            .group = 1,
+            .targetPath = "OpenGuidePanel",
+            .over = opened,
+            .value1 = "OpenGuidePanelUI",
             .value2 = "4,x,5"},
            {.id = 2, .group = 1, .targetPath = "Wait"}});
     windows.Settle();

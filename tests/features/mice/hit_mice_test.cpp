@@ -42,7 +42,8 @@ protected:
             hole->Add<MobUIClickButton>();
             Animated(hole);
             game->micePos.Add(hole);
-            for (auto list : {game->micePos1, game->hammerPos, game->hitfxPos, game->boomfxPos}) list.Add(Animated(panel));
+            for (auto list : {game->micePos1, game->hammerPos, game->hitfxPos, game->boomfxPos})
+                list.Add(Animated(panel));
             game->hammerPos.Last()->Add<RotationTween>()->duration = 0.1F;
             game->hitfxPos.Last()->Add<AlphaTween>()->duration = 0.1F;
         }
@@ -55,7 +56,9 @@ protected:
         StepSeconds(0.2F);
         return TakeRequests();
     }
-    int Shown() const { return game->micePos.Where([](const auto& hole) { return hole->Child(0)->IsActive(); }).Count(); }
+    int Shown() const {
+        return game->micePos.Where([](const auto& hole) { return hole->Child(0)->IsActive(); }).Count();
+    }
 
     Ref<HitMice> game;
 };
@@ -85,8 +88,8 @@ TEST_F(Mice, ABombEndsTheRoundBeforeItsHitAndOnlyOnce) {
 
 TEST_F(Mice, TheRoundQuickensAndEndsAfterThirtySeconds) {
     float now = 0;
-    for (const auto& [time, allowed] : {std::pair(0.9F, 1), {1.2F, 2}, {4.9F, 2}, {5.3F, 3}, {10.4F, 4}, {15.9F, 4},
-                                        {16.5F, 5}, {29.8F, 5}}) {
+    for (const auto& [time, allowed] :
+         {std::pair(0.9F, 1), {1.2F, 2}, {4.9F, 2}, {5.3F, 3}, {10.4F, 4}, {15.9F, 4}, {16.5F, 5}, {29.8F, 5}}) {
         StepSeconds(time - std::exchange(now, time));
         EXPECT_EQ(game->count, allowed) << time;
         EXPECT_LE(game->miceList.Count(), allowed);
