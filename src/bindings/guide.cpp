@@ -1,6 +1,8 @@
+#include "data/session.h"
 #include "features/common/navigation.h"
 #include "features/guide/goals.h"
 #include "features/guide/guid_manager.h"
+#include "model/player_info.h"
 #include "platform/lua/binding.h"
 
 namespace lantern {
@@ -17,6 +19,11 @@ SCRIPT_BINDINGS(Guide) {
             })
         .Op("JumpGuild", [] { GuidManager::Instance().JumpGuild(); })
         .Op("CheckGuidState", &CommonFunManager::CheckGuidState);
+    // Unlike `GetCurrentGuideID`, it also names a group that is only pending.
+    lua::Facade(state, "Database").Op("GetNowGuide", [] {
+        const auto step = GuidManager::Instance().MNowGuidInfo();
+        return step ? step->group : Session()->player->guide;
+    });
 }
 
 }  // namespace lantern

@@ -22,7 +22,6 @@ SCRIPT_BINDINGS(SessionFields) {
         .Op("DicClear", [] { Session()->min->Clear(); })
         .Op("GetCardResult", [] { return lua::ToTable(Session()->curGetCardHeros); })
         .Op("GetEventIdsNow", [] { return lua::ToTable(Session()->EventIdArray); })
-        .Op("GetNowGuide", [] { return Session()->GetCurrentGuideID(); })
         .Op("PlatformTypeIndex", [] { return GameManager::Instance().platformType; })
         .Op("ReturnNewTitleId", [] { return lua::ToTable(Session()->ShowTitleRed); })
         .Op("RemoveTitleNew", [](int id) { Session()->ShowTitleRed.Remove(id); })

@@ -134,6 +134,7 @@ void GuidManager::RunGuide() {
         // The index moves on first, as the step may be finished while it is being shown.
         const auto shown = mNowGuidInfo = addList[step++];
         if (Show(shown)) break;
+        if (mNowGuidInfo != shown) return;  // the script of its copy has moved the guide on, and then failed
 
         if (shown->moveto == 0) return EndGroup();
         if (!missed.insert(shown->id).second) {

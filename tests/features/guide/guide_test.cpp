@@ -13,6 +13,7 @@
 #include "support/game/world.h"
 #include "support/net/loopback_peer.h"
 #include "support/widgets/stage.h"
+#include "ui/script/lua_plus_behaviour.h"
 #include "ui/window_calls.h"
 
 namespace lantern {
@@ -146,6 +147,17 @@ TEST_F(Guide, FaultyTablesEndTheGroupAndLeaveTheScreenFree) {
     }
 }
 
+TEST_F(Guide, TheScriptOfACopyMayEndTheGuideAndThenFail) {
+    const LogCapture expected;
+    lua::State::Instance().Run("function ShopUI.awake() CommonFunManager.SetGuidValue('done') error('faulty') end");
+    const auto script = windows.Find("ShopUI/buy")->Add<LuaPlusBehaviour>();
+    script->luaFile = script->luaClass = "ShopUI";
+    script->hasAwake = true;
+    Start({{.id = 1, .group = 1, .must = 1, .targetPath = "ShopUI/buy", .over = word, .value1 = "done", .nextid = 2}});
+    EXPECT_FALSE(guide.MNowGuidInfo() || Shows(""));
+    EXPECT_THAT(Reported(), ElementsAre(2));
+}
+
 TEST_F(Guide, EachWaitTakesItsOwnTime) {
     const auto wait = [](int id, int steps) {
         return ConfigGuidInfo{.id = id,
@@ -244,6 +256,11 @@ TEST_F(Guide, ScriptsCanRunAGroupThemselves) {
     lua::State::Instance().Run("GuidRun2CS(0, true)");
     EXPECT_EQ(Running(), 0);
     EXPECT_EQ(guide.MNowGuidInfo()->id, 1);
+
+    session->player->guide = 7;
+    ExpectValues({{"Database.GetNowGuide()", "1"}, {"Database.game:GetCurrentGuideID()", "7"}});
+    guide.ClearGuide();
+    ExpectValues({{"Database.GetNowGuide()", "7"}});
 }
 
 }  // namespace
