@@ -30,9 +30,6 @@ void BindDatabaseHelpers(lua::State& state) {
         .Op("CallScrollGridFunction", &CallScrollGridFunction)
         .Op("CreatRedPacket", &CreatRedPacket)
         .Op("SetRedPacket", &CreatRedPacket);
-    // TODO(fortress scene): Database.SetFort(flag)
-    // TODO(card draw): Database.GetCardMoves, GetTexture, PlayAniClip, GetAniClipTime, SetObjActive, SetFxObjActive,
-    // SetAudio, PlayAni, StopAni, PlaySound and SetPos(index, targetPos)
 }
 
 void BindCommonHelpers(lua::State& state) {
@@ -73,9 +70,6 @@ void BindCommonHelpers(lua::State& state) {
         .Op("GetScreenSize", &GetScreenSize)
         .Op("GetScreenSizeLua", lua::AsTable(&GetScreenSize))
         .Op("SetScViewClipping", &SetScViewClipping);
-    // TODO(card draw): CommonFunManager.SetCameraPos(state), StartCameraMove(), StartCameraMoveOut()
-    // TODO(escort): CommonFunManager.DestroyNowDart(obj, dart, flag)
-    // TODO(formation scene): CommonFunManager.Buzhen(obj)
 }
 
 }  // namespace

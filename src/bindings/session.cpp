@@ -2,6 +2,7 @@
 
 #include "bindings/session_types.h"
 #include "platform/lua/binding.h"
+#include "features/scenes/formation_map.h"
 
 namespace lantern {
 namespace {
@@ -29,6 +30,7 @@ void BindRoot(lua::State& state) {
         .Method("SaveAreanFightResult", lua::Taking<int, int, int, int, Parameters>(&GameData::SaveAreanFightResult))
         .Method("SaveAreanFightResult",
                 lua::Taking<int, int, int, int, int, Parameters>(&GameData::SaveAreanFightResult))
+        .Method("ChangePos", [](GameData& root, int pos1, int pos2) { root.buzhengMapInfo->ChangePos(pos1, pos2); })
         .Method("GetRedStateDic", [](const GameData& root) { return lua::ToDict(root.RedStateDic); })
         .Method("HaveBoxDungeonIndex", [](const GameData& root) { return lua::ToTable(root.haveBoxDungeonIndex); });
 }

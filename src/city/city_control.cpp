@@ -7,11 +7,11 @@
 #include "platform/widgets/layout/anchor.h"
 #include "platform/widgets/pointer/pointers.h"
 #include "ui/template_binding.h"
+#include "features/common/screen_measures.h"
 
 namespace lantern {
 namespace {
 
-constexpr float narrowAspect = 1.3334F;
 constexpr float narrowFieldOfView = 70;
 
 float DragFactor() {
@@ -47,7 +47,7 @@ void CityControl::SetUpCameras() {
     ZoomVal = DragFactor();
     Rota = InitRota;
     InitCameraDir = Pivot().Euler();
-    if (bindCamera->Aspect() < narrowAspect) bindCamera->fieldOfView = narrowFieldOfView;
+    FitNarrowScreen(bindCamera->Object(), narrowFieldOfView);
     PforCameraDis = glm::distance(bindCamera->Object().Position(), Pivot().Position());
 }
 

@@ -11,8 +11,6 @@
 namespace lantern {
 namespace {
 
-constexpr int roleSortingOrder = 1;
-
 /// Zero, which leaves the direction to the renderer, while the scene shows no sun.
 Vec4 Sunlight() {
     const auto sun = World::Instance().Find("Directional light");

@@ -10,6 +10,8 @@
 
 namespace lantern {
 
+inline constexpr int roleSortingOrder = 1;
+
 /// One of the templates that are loaded on the way into the city. Throws when it is not.
 Ref<SceneObject> CityTemplate(const std::string& name);
 /// The template that a `ConfigRoleResourceTable` row names.

@@ -2,6 +2,7 @@
 #include "handlers/steps.h"
 #include "model/pvp.h"
 #include "net/messages/fairyland.pb.h"
+#include "features/scenes/fairyland_map.h"
 
 namespace lantern {
 namespace {
@@ -25,7 +26,7 @@ void ReceivePBVisionalHomeResponse(NetMessage& message) {
     if (!IsOpen("FairylandUI_HomeUI")) return;
     KeepEncouragements(FightType::FAIRYLAND, answer->addnum());
     if (answer->reset() != 1) return SwitchTo(SpecialUIs::FAIRYLAND);
-    // TODO(fairyland): FairylandMap.InitialModel()
+    if (const auto map = FairylandMap::Instance()) map->InitialModel();
     IfOpen("FairylandUI_HomeUI").Call("ReSetHomeUI");
 }
 

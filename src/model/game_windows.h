@@ -1,8 +1,11 @@
 #pragma once
 
+#include "base/ref.h"
 #include "model/record.h"
 
 namespace lantern {
+
+class BuzhengMapManager;
 
 struct RedPointFields {
     OrderedMap<int, bool> RedStateDic;  ///< by `RedEnum`
@@ -24,7 +27,7 @@ struct WindowFields {
     std::string HomeStateFlag;  ///< the window to reopen in the city
     std::string WaitingState;   ///< the window that the awaited answer is to open
     std::string BuzhenState;
-    // TODO(formation scene): GameData.buzhengMapInfo (hidden from scripts) and ChangePos(pos1, pos2), forwarded to it
+    Ref<BuzhengMapManager> buzhengMapInfo;  ///< the formation view; scripts reach only its `ChangePos`
     int SetChangeState = -1;  ///< the feature scene to enter next
     bool JumpToTrainingFlag = false;
     int VipTabNum = -1;

@@ -9,6 +9,7 @@
 #include "core/states/manor_state.h"
 #include "core/states/open_state.h"
 #include "core/states/opening_states.h"
+#include "core/states/special_ui_state.h"
 
 namespace lantern {
 
@@ -24,6 +25,7 @@ void InstallGameStates() {
     game.SetState(std::make_shared<BattleState>());
     game.SetState(std::make_shared<ArenaState>());
     game.SetState(std::make_shared<Manorstate>());
+    game.SetState(std::make_shared<SpecialUIState>());
 }
 
 }  // namespace lantern

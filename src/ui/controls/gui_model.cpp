@@ -7,6 +7,7 @@
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/scene/register_component.h"
 #include "ui/controls/widget_keys.h"
+#include "features/scenes/card_draw.h"
 
 namespace lantern {
 namespace {
@@ -143,8 +144,8 @@ void GUIModel::OnAwake() {
 }
 
 Ref<SceneObject> GUIModel::GetGetCardFXPos() const {
-    // TODO(card draw): GetCardManager.Instance.GetFXPos()
-    return {};
+    const auto scene = GetCardManager::Instance();
+    return scene ? scene->GetFXPos : nullptr;
 }
 
 Ref<SceneObject>& GUIModel::heroSound() {
