@@ -7,6 +7,7 @@
 #include "model/team_room.h"
 #include "net/messages/guild.pb.h"
 #include "ui/gui_manager.h"
+#include "features/scenes/guild_hall.h"
 
 namespace lantern {
 namespace {
@@ -46,8 +47,7 @@ void ReceivePBGuildCreateResponse(NetMessage& message) {
     if (Refused(*answer)) return;
     Session()->player->guiId = answer->guild();
     IfOpen("Guild_CreatguildUI").Call("CreatReceive");
-    // TODO(guild scene): switch only while GuildManager.Instance is absent
-    SwitchTo(SpecialUIs::GUILD);
+    if (!GuildManager::Instance()) SwitchTo(SpecialUIs::GUILD);
     for (const char* window : {searchWindow, "Guild_CreatguildUI", "MainBtnUI"}) Close(window);
     Open(guildWindow);
 }

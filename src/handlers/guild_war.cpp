@@ -6,6 +6,7 @@
 #include "handlers/steps.h"
 #include "model/daily.h"
 #include "net/messages/guild_war.pb.h"
+#include "features/scenes/fortress.h"
 
 namespace lantern {
 namespace {
@@ -62,7 +63,7 @@ void ReceivePBGBattleHomeResponse(NetMessage& message) {
     const auto session = Session();
     session->pengLaiInfo->SetPengLaiInfo(*answer);
     Database::SetFortState(session->FortGuildType);
-    // TODO(fortress scene): Database.SetFort(1)
+    Database::SetFort(true);
     ReportEvent(EventSlot::guildBattle, BattleEventsLeft(*session));
     IfOpen("MainBtnUI").Call("ReceivePenglaiHome", answer->state(), answer->has_opguild());
     IfOpen("PenglaiUI_EnterUI").Call("ShowInfo");
