@@ -56,7 +56,8 @@ void BindCardDraw(lua::State& state) {
 void BindFairyland(lua::State& state) {
     using Object = Ref<SceneObject>;
     lua::Class<ModelInfo>(state, "ModelInfo");
-    lua::Class<FairylandMap>(state, "FairylandMap").Instance()
+    lua::Class<FairylandMap>(state, "FairylandMap")
+        .Instance()
         .Field("hero", &FairylandMap::hero)
         .Field("roadlines", &FairylandMap::roadlines)
         .Method("AddShowModel", lua::Taking<int, Held<ModelInfo>, Object>(&FairylandMap::AddShowModel))

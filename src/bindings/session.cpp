@@ -1,8 +1,8 @@
 #include "data/session.h"
 
 #include "bindings/session_types.h"
-#include "platform/lua/binding.h"
 #include "features/scenes/formation_map.h"
+#include "platform/lua/binding.h"
 
 namespace lantern {
 namespace {

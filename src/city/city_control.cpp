@@ -2,12 +2,12 @@
 
 #include "city/city.h"
 #include "core/game_manager.h"
+#include "features/common/screen_measures.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/world.h"
 #include "platform/widgets/layout/anchor.h"
 #include "platform/widgets/pointer/pointers.h"
 #include "ui/template_binding.h"
-#include "features/common/screen_measures.h"
 
 namespace lantern {
 namespace {

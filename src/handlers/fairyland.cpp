@@ -1,8 +1,8 @@
 #include "model/fairyland.h"
+#include "features/scenes/fairyland_map.h"
 #include "handlers/steps.h"
 #include "model/pvp.h"
 #include "net/messages/fairyland.pb.h"
-#include "features/scenes/fairyland_map.h"
 
 namespace lantern {
 namespace {

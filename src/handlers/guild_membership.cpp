@@ -2,12 +2,12 @@
 
 #include "base/text.h"
 #include "data/texts.h"
+#include "features/scenes/guild_hall.h"
 #include "handlers/steps.h"
 #include "model/guild.h"
 #include "model/team_room.h"
 #include "net/messages/guild.pb.h"
 #include "ui/gui_manager.h"
-#include "features/scenes/guild_hall.h"
 
 namespace lantern {
 namespace {

@@ -3,10 +3,10 @@
 #include "model/guild_war.h"
 #include "data/guild.h"
 #include "features/common/play_times.h"
+#include "features/scenes/fortress.h"
 #include "handlers/steps.h"
 #include "model/daily.h"
 #include "net/messages/guild_war.pb.h"
-#include "features/scenes/fortress.h"
 
 namespace lantern {
 namespace {

@@ -28,7 +28,7 @@ struct WindowFields {
     std::string WaitingState;   ///< the window that the awaited answer is to open
     std::string BuzhenState;
     Ref<BuzhengMapManager> buzhengMapInfo;  ///< the formation view; scripts reach only its `ChangePos`
-    int SetChangeState = -1;  ///< the feature scene to enter next
+    int SetChangeState = -1;                ///< the feature scene to enter next
     bool JumpToTrainingFlag = false;
     int VipTabNum = -1;
     int PlayerNeedLevel = 0;  ///< what the feature last found locked needs

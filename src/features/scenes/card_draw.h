@@ -26,7 +26,6 @@ public:
     /// For scripts.
     Ref<SceneObject> ModelPos;
 
-
     /// 0 is the start pose, and any other state the end pose.
     void SetCameraPos(int state);
     void StartCameraMove() { CameraMoveAnim->Play("GetCardMoveAnimIn"); }

@@ -55,7 +55,8 @@ void DartCameraCtr::OnDrag(Vec2 /*delta*/) {
     second = Input::Instance().PointerPosition();
     vecPos = cam->ScreenToWorld({second, 0}) - cam->ScreenToWorld({first, 0});
     const Vec3 from = cameratemp->Position();
-    cameratemp->SetPosition({glm::clamp(Vec2(from) + Vec2(vecPos) * cameraPerDrag, lowestCamera, highestCamera), from.z});
+    cameratemp->SetPosition(
+        {glm::clamp(Vec2(from) + Vec2(vecPos) * cameraPerDrag, lowestCamera, highestCamera), from.z});
     first = second;
 }
 

@@ -13,7 +13,8 @@ std::string HeroModelOr(int heroID, const std::string& fallback) {
     return hero ? ModelNameOr(hero->resourceID, fallback) : fallback;
 }
 
-Ref<SceneObject> IdleFigure(const std::string& modelName, SceneObject& parent, Layer layer, const std::string& idleClip) {
+Ref<SceneObject> IdleFigure(const std::string& modelName, SceneObject& parent, Layer layer,
+                            const std::string& idleClip) {
     const auto figure = StandUnder(PrefabsFactory::Instance().GetRolePrefab(modelName), parent);
     CommonFunManager::ChangeLayerIncludeChildren(figure, LayerIndex(layer));
     if (const auto player = figure->Get<AnimationPlayer>()) {

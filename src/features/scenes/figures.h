@@ -17,7 +17,8 @@ inline constexpr Vec3 facingTheViewer{0, 180, 0};
 /// The role template of a hero, or `fallback` when the tables lack it.
 std::string HeroModelOr(int heroID, const std::string& fallback);
 /// A copy of a loaded role template at the origin of `parent`, on `layer`, playing `idleClip` at the roles' speed.
-Ref<SceneObject> IdleFigure(const std::string& modelName, SceneObject& parent, Layer layer, const std::string& idleClip);
+Ref<SceneObject> IdleFigure(const std::string& modelName, SceneObject& parent, Layer layer,
+                            const std::string& idleClip);
 /// Lights a figure as battles do.
 void LightFigure(SceneObject& figure);
 

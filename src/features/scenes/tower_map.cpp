@@ -2,9 +2,9 @@
 
 #include "assets/load_manager.h"
 #include "city/models.h"
-#include "config/rows/guild.h"
 #include "config/rows/hero.h"
 #include "config/rows/monster.h"
+#include "config/rows/tower.h"
 #include "core/game_manager.h"
 #include "core/layers.h"
 #include "data/session.h"
@@ -80,7 +80,8 @@ void ArmyGroupMapMag::Refreshhps() {
 }
 
 Vec3 ArmyGroupMapMag::OverSlot(int slot, float height) const {
-    const Vec3 seen = CameraObj->Require<Camera>()->WorldToViewport(EnemyposObj->Child(slot)->Position() + axisUp * height);
+    const Vec3 seen =
+        CameraObj->Require<Camera>()->WorldToViewport(EnemyposObj->Child(slot)->Position() + axisUp * height);
     return GameManager::Instance().guiCamera->ViewportToWorld(seen);
 }
 
@@ -116,7 +117,8 @@ void ArmyGroupTowerMag::AddEnemys() {
 void ArmyGroupTowerMag::PlaceEnemy(int slot, int resourceID) {
     const GameManager& game = GameManager::Instance();
     const auto model = game.GetModelResource(resourceID);
-    const auto figure = StandUnder(model ? model : game.GetModelPrefab(game.defaultHeroID), *mapmag->enemyposlist[slot]);
+    const auto figure =
+        StandUnder(model ? model : game.GetModelPrefab(game.defaultHeroID), *mapmag->enemyposlist[slot]);
     figure->name = fmt::format("monster_{}", slot + 1);
     figure->SetLocalScale(Vec3(1));
     allmonsters.Set(slot + 1, figure);

@@ -4,10 +4,10 @@
 #include "config/rows/display.h"
 #include "core/game_manager.h"
 #include "features/common/screen_measures.h"
+#include "features/scenes/card_draw.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/scene/register_component.h"
 #include "ui/controls/widget_keys.h"
-#include "features/scenes/card_draw.h"
 
 namespace lantern {
 namespace {

@@ -1,9 +1,9 @@
 #include "features/scenes/card_draw.h"
 
 #include "assets/texture_factory.h"
+#include "features/scenes/scene_test.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/material.h"
-#include "scene_test.h"
 
 namespace lantern {
 namespace {

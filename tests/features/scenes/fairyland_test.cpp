@@ -1,6 +1,7 @@
 #include "config/rows/text.h"
 #include "features/scenes/fairyland_map.h"
-#include "scene_test.h"
+#include "features/scenes/scene_test.h"
+#include "platform/engine/animation/animation_player.h"
 
 namespace lantern {
 namespace {
@@ -20,7 +21,8 @@ protected:
         windows.AddTemplate(PrefabsFactory::MAPPREFAB, "map_Fairyland",
                             R"({"components": [{"class": "FairylandMap", "cameraMove": "rig",
             "pos": ["n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n8"], "initobj": {"template": "mist.json"},
-            "roads": [)" + names + R"(]}], "children": [{"name": "rig"}, )" + Row("n", 9) + roads + "]}",
+            "roads": [)" + names +
+                                R"(]}], "children": [{"name": "rig"}, )" + Row("n", 9) + roads + "]}",
                             {{"mist.json", "{}"}});
         windows.AddRecorder(FairylandMap::window);
     }

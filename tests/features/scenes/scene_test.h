@@ -19,7 +19,8 @@ protected:
 
     FeatureSceneTest() {
         town::AddContent(windows);
-        PutRows<ConfigHero>({{.id = knight, .resourceID = town::knight}, {.id = stranger, .resourceID = town::stranger}});
+        PutRows<ConfigHero>(
+            {{.id = knight, .resourceID = town::knight}, {.id = stranger, .resourceID = town::stranger}});
         windows.AddRecorder("LoadingUI");
         InstallGameStates();
     }

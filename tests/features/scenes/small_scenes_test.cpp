@@ -1,11 +1,12 @@
 #include "features/scenes/formation_map.h"
 #include "features/scenes/guild_hall.h"
+#include "features/scenes/scene_test.h"
 #include "model/dart.h"
 #include "model/guild.h"
 #include "model/team.h"
+#include "net/messages/common.pb.h"
 #include "net/messages/team.pb.h"
 #include "platform/engine/render/camera.h"
-#include "scene_test.h"
 #include "ui/window_calls.h"
 
 namespace lantern {
@@ -24,8 +25,9 @@ TEST_F(FeatureSceneTest, ASceneThatCannotBeShownGivesWayToTheCity) {
 }
 
 TEST_F(FeatureSceneTest, TheFormationShowsTheTeamAndSwapsLeaveNobodyBetweenSlots) {
-    const std::string map = R"({"components": [{"class": "BuzhengMapManager", "posArr": ["p0", "p1", "p2"]}], "children": [)" +
-                            Row("p", 3, R"(, "components": [{"class": "PositionTween", "enabled": false}])") + ", " + eye + "]}";
+    const std::string map =
+        R"({"components": [{"class": "BuzhengMapManager", "posArr": ["p0", "p1", "p2"]}], "children": [)" +
+        Row("p", 3, R"(, "components": [{"class": "PositionTween", "enabled": false}])") + ", " + eye + "]}";
     windows.AddTemplate(PrefabsFactory::MAPPREFAB, "buzhengMap", map);
     windows.AddTemplate(PrefabsFactory::UIPREFAB, "buzhengPrefab", map);
     windows.AddRecorder("BuZhengUI");
@@ -57,9 +59,10 @@ TEST_F(FeatureSceneTest, TheFormationShowsTheTeamAndSwapsLeaveNobodyBetweenSlots
 }
 
 TEST_F(FeatureSceneTest, TheFortressShowsTheStateOfItsFortsAndTurnsWithADrag) {
-    windows.AddTemplate(PrefabsFactory::SCENE, "bg_fortressB",
-                        R"({"components": [{"class": "PengLaiManager", "Pos": ["f0", "f1", "f2", "f3", "f4", "f5"]}], "children": [)" +
-                            Row("f", 6, R"(, "children": [{"name": "i"}, {"name": "a"}, {"name": "d"}])") + "]}");
+    windows.AddTemplate(
+        PrefabsFactory::SCENE, "bg_fortressB",
+        R"({"components": [{"class": "PengLaiManager", "Pos": ["f0", "f1", "f2", "f3", "f4", "f5"]}], "children": [)" +
+            Row("f", 6, R"(, "children": [{"name": "i"}, {"name": "a"}, {"name": "d"}])") + "]}");
     windows.AddRecorder("PenglaiUI_HomeUI");
     const auto forts = [&] {
         std::string looks;
@@ -88,7 +91,8 @@ TEST_F(FeatureSceneTest, TheGuildHallShowsTheMasterAndTheChosen) {
     guild->guildMember.Set(1, Hold(GuildMember{.pid = 1, .job = 1, .resource = knight}));
     guild->guildMember.Set(2, Hold(GuildMember{.pid = 2, .job = 2, .resource = 0}));
     guild->guildMember.Set(3, Hold(GuildMember{.pid = 3, .job = 2, .resource = stranger}));
-    for (const char* chosen : {"key: 3", "key: 2", "key: 3"}) guild->showModel.Add(FromText<protobuf::IntIntEntry>(chosen));
+    for (const char* chosen : {"key: 3", "key: 2", "key: 3"})
+        guild->showModel.Add(FromText<protobuf::IntIntEntry>(chosen));
 
     // It is left once while its models load.
     Enter(SpecialUIs::GUILD);

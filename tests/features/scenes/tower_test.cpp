@@ -1,10 +1,10 @@
-#include "config/rows/guild.h"
+#include "config/rows/tower.h"
 #include "config/rows/monster.h"
+#include "features/scenes/scene_test.h"
 #include "features/scenes/tower_map.h"
 #include "model/guild_war.h"
 #include "net/messages/guild_war.pb.h"
 #include "platform/engine/archive/resources.h"
-#include "scene_test.h"
 #include "support/game/window_resources.h"
 
 namespace lantern {
@@ -20,11 +20,13 @@ protected:
         PutRows<ConfigMonster>({{.id = 1, .resourceID = town::knight}, {.id = 2, .resourceID = town::stranger}});
         PutRows<ConfigGuildTower>(
             {{.id = 1, .boss = 1, .monster = {{2, 0, 0}, {2, 0, 0}, {0, 0, 0}, {2, 0, 0}}}, {.id = 2, .boss = 2}});
-        windows.AddTemplate(PrefabsFactory::MAPPREFAB, "map_ArmygroupTower", R"({"components": [
+        windows.AddTemplate(PrefabsFactory::MAPPREFAB, "map_ArmygroupTower",
+                            R"({"components": [
             {"class": "ArmyGroupMapMag", "EnemyposObj": "slots", "enemyattriconposprefab": "slots", "TargetUI": "/",
              "CameraObj": "eye", "CameraRotatepos": "pivot", "deadObjs": ["x0", "x1", "x2", "x3", "x4"]}],
           "children": [{"name": "pivot"}, {"name": "eye", "localPosition": [0, 2, -9], "components": [{"class": "Camera"}]},
-                       {"name": "slots", "children": [)" + Row("slot", 5) + "]}, " + Row("x", 5) + "]}");
+                       {"name": "slots", "children": [)" +
+                                Row("slot", 5) + "]}, " + Row("x", 5) + "]}");
         windows.AddRecorder("ArmygroupTowerUI");
         lua.Run("tower = ArmyGroupTowerMag.Instance");
     }
