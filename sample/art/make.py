@@ -9,10 +9,10 @@ import mice
 import sounds
 from figures import cast
 from package import Folder
-from pictures import atlases, backdrop, textures
-from scenery import farm, places
+from pictures import atlases, backdrop, cards, textures
+from scenery import farm, outings, places
 
-MAKERS = (places, atlases, cast, sounds, backdrop, textures, effects, farm, mice, blanks)
+MAKERS = (places, outings, atlases, cast, sounds, backdrop, cards, textures, effects, farm, mice, blanks)
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:

@@ -33,6 +33,7 @@ void LoadTables(const std::filesystem::path& content) {
     ServeTown(server);
     ServeFights(server, seed);
     ServePastimes(server);
+    ServeOutings(server);
     fmt::print("{}\n", server.Port());
     std::fflush(stdout);
     for (;;) {

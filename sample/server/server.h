@@ -58,5 +58,6 @@ void ServePlayer(Server& server);
 void ServeTown(Server& server);
 void ServeFights(Server& server, uint32_t seed);
 void ServePastimes(Server& server);
+void ServeOutings(Server& server);
 
 }  // namespace lantern::server

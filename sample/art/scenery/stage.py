@@ -41,18 +41,20 @@ class Stage:
                                                             (i + 1, i + len(xs) + 1, i + len(xs)))]
         self.floors[material] = Mesh(vertices, triangles)
 
-    def write(self, archive):
-        """As the template "scenery.json". Each mesh is drawn with the built-in material of its name."""
+    def write(self, archive, name="scenery"):
+        """As a template and its model. Each mesh is drawn with the built-in material that it is named after."""
         whole = group(*self.props)
         light = Lamplight(whole.lamps)
         halos = join(card(colour, 2.6 * size, 2.6 * size).turned(yaw=yaw).at(*place)
                      for place, colour, size in whole.lamps for yaw in (30, 90, 150))
         meshes = {"solid": light.paint(whole.solid), "shining": whole.shining, "halos": halos}
         meshes |= {material: self.shaded(light.paint(floor)) for material, floor in self.floors.items()}
-        write_model(archive.file("scenery.glb"), meshes)
-        drawn = [{"name": name, "components": [{"class": "MeshRenderer", "materials": [f"Materials/{name}.json"]}]}
-                 for name in meshes]
-        archive.write_json("scenery.json", {"from": "scenery.glb", "children": drawn + self.boxes})
+        meshes = {material: mesh for material, mesh in meshes.items() if mesh.triangles}
+        write_model(archive.file(f"{name}.glb"), meshes)
+        drawn = [{"name": material,
+                  "components": [{"class": "MeshRenderer", "materials": [f"Materials/{material}.json"]}]}
+                 for material in meshes]
+        archive.write_json(f"{name}.json", {"from": f"{name}.glb", "children": drawn + self.boxes})
 
     def shaded(self, floor):
         def darkened(vertex):

@@ -56,6 +56,7 @@ function MainBtnUI:OnTask()
 end
 
 function MainBtnUI:OnHeroes() OpenWindow("RoleinfoUI") end
+function MainBtnUI:OnOutings() OpenWindow("OutingsUI") end
 function MainBtnUI:OnBag() OpenWindow("PackUI") end
 function MainBtnUI:OnDungeons() OpenWindow("DungeonUI") end
 function MainBtnUI:OnMice() OpenWindow("HitMiceEnterUI") end

@@ -75,7 +75,7 @@ TEST_F(FeatureSceneTest, TheFortressShowsTheStateOfItsFortsAndTurnsWithADrag) {
     lua.Run("Database.SetFort(true)");
     Settle(SpecialUIs::PENGLAI);
     EXPECT_EQ(forts(), "iddidd");
-    Dispatch({"PBGBattleHomeResponse", "myguild {defends {position: 2 blood: 9}}"});
+    Dispatch({"PBGBattleHomeResponse", "state: 1 myguild {defends {position: 2 blood: 9}}"});
     EXPECT_EQ(forts(), "aiaaaa");
 
     lua.Run("CommonFunManager.zoomValue = 2 game.fort:SendMessage('OnDrag', Vector2(3, 50))");

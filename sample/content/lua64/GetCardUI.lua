@@ -1,0 +1,17 @@
+require "Outing"
+GetCardUI = Outing.Window("GetCardUI")
+
+local card, turn = 0, "gasya_03_01"
+
+function GetCardUI:Begin()
+    Database.game.CardIndex = 1
+    GetCardCallScript.Instance.objs[card]:GetComponent("GetCardAniScripts"):GetCard()
+    CommonFunManager.SetCameraPos(0)
+end
+
+function GetCardUI:OnDraw()
+    local scene = GetCardManager.Instance
+    if scene.getFX then scene.getFX:Destroy() else CommonFunManager.StartCameraMove() end
+    Database.PlayAniClip(turn, card)
+    scene:CreateEffect()
+end
