@@ -47,7 +47,7 @@ void CityControl::SetUpCameras() {
     ZoomVal = DragFactor();
     Rota = InitRota;
     InitCameraDir = Pivot().Euler();
-    FitNarrowScreen(bindCamera->Object(), narrowFieldOfView);
+    FitNarrowScreen(bindCamera, narrowFieldOfView);
     PforCameraDis = glm::distance(bindCamera->Object().Position(), Pivot().Position());
 }
 

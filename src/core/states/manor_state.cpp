@@ -4,6 +4,7 @@
 #include "assets/prefabs_factory.h"
 #include "config/rows/manor.h"
 #include "data/session.h"
+#include "features/common/screen_measures.h"
 #include "model/manor.h"
 #include "net/send/message_send.h"
 #include "platform/engine/render/camera.h"
@@ -12,17 +13,12 @@
 namespace lantern {
 namespace {
 
+constexpr float narrowFieldOfView = 57;
 constexpr int farmFriends = 7;
 
 std::string SceneOfShownFarm() {
     const auto session = Session();
     return ConfigManorTheme::Get(session->manorinfo[session->manorinfoshow]->theme)->path;
-}
-
-void WidenOnSquareScreens(Ref<Camera> camera) {
-    constexpr float wideFrom = 1.3334F;
-    constexpr float squareFieldOfView = 57;
-    if (camera && camera->Aspect() < wideFrom) camera->fieldOfView = squareFieldOfView;
 }
 
 }  // namespace
@@ -35,7 +31,7 @@ void Manorstate::Enter(GameStatus) {
     const std::string path = SceneOfShownFarm();
     mapGameObj = PrefabsFactory::Instance().RequirePrefab(PrefabsFactory::SCENE, path)->Copy();
     mapGameObj->name = path;
-    WidenOnSquareScreens(mapGameObj->GetInChildren<Camera>(Search::WithInactive));
+    FitNarrowScreen(mapGameObj->GetInChildren<Camera>(Search::WithInactive), narrowFieldOfView);
     MessageSend::Instance().SendPBFriendListRequest(farmFriends);
     Open("Manor_HomeUI");
 }

@@ -68,7 +68,8 @@ constexpr FeatureScene featureScenes[] = {
      [] { Open("PenglaiUI_HomeUI"); }},
     {SpecialUIs::BUZHENG, LoadType::MAPPREFAB, "buzhengMap", ShowFormationOn, [] { Open(formationWindow); }},
     {SpecialUIs::GUILD, LoadType::SCENE, "bg_guild",
-     [](SceneObject& scene) { FitNarrowScreen(scene, narrowGuildFieldOfView); }, OpenGuildWindow},
+     [](SceneObject& scene) { FitNarrowScreen(scene.GetInChildren<Camera>(), narrowGuildFieldOfView); },
+     OpenGuildWindow},
     {SpecialUIs::GETCARD, LoadType::SCENE, "bg_calling", [](SceneObject& scene) { scene.name = "GetCardScene"; },
      OpenCardWindow},
 };

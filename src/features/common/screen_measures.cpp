@@ -14,9 +14,8 @@ Ref<Camera> CameraNamed(std::string_view name) {
     return {};
 }
 
-void FitNarrowScreen(const SceneObject& tree, float fieldOfView) {
+void FitNarrowScreen(const Ref<Camera>& camera, float fieldOfView) {
     constexpr float narrowAspect = 1.3334F;
-    const auto camera = tree.GetInChildren<Camera>();
     if (camera && camera->Aspect() < narrowAspect) camera->fieldOfView = fieldOfView;
 }
 

@@ -13,8 +13,8 @@ class SceneObject;
 
 /// The first running camera whose object has this name.
 Ref<Camera> CameraNamed(std::string_view name);
-/// On a screen of 4 to 3 or narrower, gives this field of view to the first camera of the tree, if it has one.
-void FitNarrowScreen(const SceneObject& tree, float fieldOfView);
+/// On a screen of 4 to 3 or narrower, gives this field of view to the camera, if there is one.
+void FitNarrowScreen(const Ref<Camera>& camera, float fieldOfView);
 
 struct ScreenZoom : Singleton<ScreenZoom> {
     float zoomValue = 0;  ///< 0 until it is computed

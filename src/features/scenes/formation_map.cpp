@@ -9,6 +9,7 @@
 #include "features/common/screen_measures.h"
 #include "features/scenes/figures.h"
 #include "net/messages/team.pb.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/scene/register_component.h"
 
 namespace lantern {
@@ -67,7 +68,7 @@ void BuzhengMapManager::ShowTeamInfo() {
         tpList.Add(position->Require<PositionTween>());
         SetCourse(*tpList.Last(), position->LocalPosition());
     }
-    FitNarrowScreen(Object(), narrowFieldOfView);
+    FitNarrowScreen(Object().GetInChildren<Camera>(), narrowFieldOfView);
 }
 
 void BuzhengMapManager::AddShowModel(int modelID, Ref<SceneObject> parent) {
