@@ -27,7 +27,9 @@ local function FollowGuide()
 
     steps.startDungeon(1)
     drive.wait("the guide in the battle", function() return drive.find("GuideOverlay/auto") ~= nil end)
-    local function progress() return steps.text("FightUI/status/plate/round") .. steps.text("FightUI/status/plate/wave") end
+    local function progress()
+        return steps.text("FightUI/status/plate/round") .. steps.text("FightUI/status/plate/wave")
+    end
     drive.seconds(5)
     local paused = progress()
     screenshot("guide-in-battle")
