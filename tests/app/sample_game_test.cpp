@@ -118,8 +118,18 @@ TEST(SampleGame, TheChangeGameModeHasItsOwnRoadToTheCity) {
         steps.walk(Vector2(0, 1), 1)
         assert(Vector3.Distance(start, steps.avatarPosition()) > 1)
         steps.screenshot("terrace")
-        steps.open("MainBtnUI/menu/heroes", "RoleinfoUI")
+        local yaw = steps.cameraYaw()
+        steps.turnCamera(0.12)
+        assert(steps.cameraYaw() ~= yaw)
+        for button, window in pairs({heroes = "RoleinfoUI", bag = "PackUI"}) do
+            steps.open("MainBtnUI/menu/" .. button, window)
+            steps.close(window)
+        end
+        steps.open("MiniChatUI/foot/lines", "ChatUI")
+        drive.tap("ChatUI/emoji/grid/10")
+        drive.wait("the emoji", function() return steps.lastChatLine() == "<emoji>10</emoji>" end)
     )lua")));
+    EXPECT_TRUE(client.Plays(client.Scenario("steps.enterGame() steps.waitForCity()")));
 }
 
 }  // namespace
