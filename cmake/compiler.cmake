@@ -21,12 +21,14 @@ function(add_precompiled_header name)
     set(source ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
     separate_arguments(flags NATIVE_COMMAND "${CMAKE_CXX_FLAGS}")
     set(output ${PROJECT_BINARY_DIR}/${name}.pch)
+    # An upgraded system header keeps the date of its package, so the list of packages must tell of the change.
+    file(GLOB installed_packages /var/lib/dpkg/status)
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${LANTERN_LANGUAGE_FLAGS} ${ARGN}
                 -Xclang -fno-pch-timestamp -fpch-instantiate-templates -fdebug-compilation-dir=.
                 -MD -MF ${output}.d -x c++-header - -o ${output} < ${source}
         WORKING_DIRECTORY /
-        DEPENDS ${source}
+        DEPENDS ${source} ${installed_packages}
         DEPFILE ${output}.d)
     add_custom_target(${name}_pch DEPENDS ${output})
 endfunction()
