@@ -1,5 +1,6 @@
 // lantern-server: the practice server of the sample. It is a fixture, not a game server.
 
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -56,6 +57,11 @@ int main(int argc, char** argv) {
     command.add_flag("--change-game", changeGame, "Switches clients to the alternate presentation");
     command.add_option("--seed", seed, "Makes the fights repeatable")->type_name("N");
     CLI11_PARSE(command, argc, argv);
+
+    // The battle set-ups wake the game's main behaviour and its mixer, which must take neither a sound card nor
+    // signals.
+    setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", /*replace=*/1);
 
     // The referee uses the client's code, which would take the sound card.
     setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
