@@ -1,4 +1,5 @@
 #include "model/fairyland.h"
+#include "features/common/numbers.h"
 #include "features/scenes/fairyland_map.h"
 #include "handlers/steps.h"
 #include "model/pvp.h"
@@ -10,12 +11,6 @@ namespace {
 using namespace protobuf;
 
 enum RewardKind { ofOpponent, ofStars };
-
-/// The index wraps at the width of the word.
-void MarkTaken(int& taken, int index) {
-    constexpr int lastBit = 31;
-    taken |= 1 << (index & lastBit);
-}
 
 void ReceivePBVisionalHomeResponse(NetMessage& message) {
     const auto answer = message.To<PBVisionalHomeResponse>();
@@ -35,10 +30,11 @@ void ReceivePBVisionalRewardResponse(NetMessage& message) {
     if (Refused(*answer)) return;
     const auto fairyland = Session()->fairylandInfo;
     if (answer->type() == ofOpponent) {
-        MarkTaken(fairyland->fight.At(answer->oppo())->reward, answer->index());
+        int& taken = fairyland->fight.At(answer->oppo())->reward;
+        taken = CommonFunManager::SetIntValue(taken, answer->index());
         CloseIfOpen("FairylandUI_ShowRewardUI");
     } else if (answer->type() == ofStars) {
-        MarkTaken(fairyland->starReward, answer->index());
+        fairyland->starReward = CommonFunManager::SetIntValue(fairyland->starReward, answer->index());
     }
     IfOpen("FairylandUI_HomeUI").Call("ShowInfo");
     IfOpen("FairylandUI_DetailUI").Call("ShowInfo");

@@ -99,7 +99,8 @@ TEST_F(CommonChecks, NumbersAndIcons) {
     ExpectValues({{"{C.GetTenThousandNum(999999), C.GetTenThousandNum(1234567)}", R"({"999999", "123w"})"},
                   {"{C.GetIDType(9999), C.GetIDTypeEx(40001)}", "{0, 4}"},
                   {"C.Getbitnum(5, 4)", "{1, 0, 1, 0}"},
-                  {"{C.SetIntValue(1, 2), C.SetIntValue(1, 40), C.BinarySwitch(-1, -1)}", "{5, 1, false}"},
+                  {"{C.SetIntValue(1, 2), C.SetBinarySwitch(1, 33), C.SetIntValue(0, -1), C.BinarySwitch(-1, -1)}",
+                   "{5, 3, -2147483648, false}"},
                   {"{C.GetFriendRelationInfo(50), C.GetFriendRelationInfo(999)}", "{{2, 90}, {3, 90}}"},
                   {"C.IsIconToChange('heroicon/20050')", R"("heroicon/20050")"}});
     SetChangeGame(true);

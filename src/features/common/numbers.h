@@ -23,12 +23,14 @@ constexpr int GetIDType(int id) {
     return id < IDMIN_ITEM ? 0 : id / IDMIN_ITEM;
 }
 
-// The bits of a flag word are 0 to 31. It has no other, and setting one changes nothing.
+// The bits of a flag word are 0 to 31. Setting one takes its index modulo 32, so any index names a bit; asking about
+// an index outside them answers false.
 constexpr int SetIntValue(int flags, int index) {
-    return index >= 0 && index < 32 ? flags | 1 << index : flags;
+    constexpr int lastBit = 31;
+    return flags | 1 << (index & lastBit);
 }
 constexpr bool GetIntValue(int flags, int index) {
-    return (flags & SetIntValue(0, index)) != 0;
+    return index >= 0 && index < 32 && (flags >> index & 1) != 0;
 }
 /// The lowest `bitnum` bits as 1 and 0, the lowest first.
 List<int> getbitnum(int typenum, int bitnum);
