@@ -1,6 +1,7 @@
 #include "battle/casting.h"
 
 #include <optional>
+#include <utility>
 
 #include "base/log.h"
 #include "battle/battle.h"
@@ -117,11 +118,14 @@ private:
         return FindTargetByKind(caster_, AtkTarget{group.targetCamp}, kind, group.targetParam);
     }
 
+    /// Later groups of the cast add their targets to the caster's entry, even when a cast set off in between has
+    /// made that entry its own.
     void Show(ShownIn where, const Targets& targets) {
         if (where != ShownIn::EntryOfCast && where != ShownIn::OwnEntry) return;
-        auto entry = where == ShownIn::EntryOfCast ? showra_ : nullptr;
-        if (!entry) entry = caster_.battle.AddRecord(caster_.position, RecordType::ATK, skill_.id);
-        if (where == ShownIn::EntryOfCast) showra_ = entry;
+        const bool joins = where == ShownIn::EntryOfCast && std::exchange(shown_, true);
+        const auto entry =
+            joins ? caster_.showra : caster_.battle.AddRecord(caster_.position, RecordType::ATK, skill_.id);
+        if (where == ShownIn::EntryOfCast) caster_.showra = entry;
         for (const FightRole* target : targets) entry->defender.Add(static_cast<uint8_t>(target->position));
     }
 
@@ -129,7 +133,7 @@ private:
     const ConfigSkill& skill_;
     FightRole* forcedTarget_;
     std::optional<Targets> storedTargets_;
-    std::shared_ptr<RecordAttack> showra_;  ///< already in the step; later groups add their targets to it
+    bool shown_ = false;  ///< whether a group has shown its targets in the caster's entry
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "battle/battle_setup.h"
@@ -58,6 +59,8 @@ public:
     /// The reference of several target kinds: who last struck it or, for a formation role, whom it aims at.
     FightRole* atkRole = nullptr;
     Targets pubTargetList;  ///< targets that one skill leaves for the next
+    /// The entry that shows the targets of its last cast; a cast set off inside another one takes it over.
+    std::shared_ptr<RecordAttack> showra;
 
 private:
     int64_t HpWithinBounds(int64_t hp) const;

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/layers.h"
+#include "effects/bloom.h"
 #include "net/tcp_connect.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/render/camera.h"
@@ -41,6 +42,7 @@ void GameManager::CreateCameras() {
     mainCamera = CreateCamera("Main Camera");
     mainCamera->Object().tag = Camera::mainTag;
     mainCamera->cullingMask = ~MaskOf(Layer::GUI, Layer::UI3D, Layer::CGStory);
+    mainCamera->Object().Add<PostBloom>();  // on while the device's switch is; the first battle's end removes it
 
     guiCamera = CreateCamera("GUICamera");
     guiCamera->Object().tag = "GuiCamera";

@@ -63,7 +63,8 @@ void GameManager::GetCreatePlayerFightRecordTurn() {
     DataLoader loader = AsyncLoader::Instance().LoadData(name, "CG/", ".bytes");
     Guarded(name, [&] {
         const auto& file = loader.SyncLoad();
-        if (file) Session()->AnalysisFightArena(*Decode<protobuf::PBRecordInfo>(WithoutLength(*file)));
+        if (!file) return LogWarning("没有假战斗数据！");
+        Session()->AnalysisFightArena(*Decode<protobuf::PBRecordInfo>(WithoutLength(*file)));
     });
 }
 

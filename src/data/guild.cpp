@@ -54,7 +54,7 @@ bool CheckGuildTowerCanOpen() {
 bool SetGuildSalaryRed() {
     const auto window = IfOpen("GuildUI");
     if (!window) return false;
-    const bool due = GuildWelfareRedPoint();
+    const bool due = GuildSalaryDue();
     window.Call("SetGuildSalaryRed", due);
     return due;
 }

@@ -56,9 +56,11 @@ auto EquipKeys(const Held<PBEquipInfo>& piece) {
     return std::array{-piece->use_size(), -KindOf(*piece)->quality, -LevelOf(*piece), piece->bid()};
 }
 
+/// A pet without its row sorts as one of no quality.
 auto PetKeys(const Held<PetInfo>& pet) {
     const int id = pet->id;
-    return std::array{-IsTeampet(id), -CheckPetCanStarUp(id), -CheckPetCanAwake(id), -ConfigPet::Get(id)->quality,
+    const auto kind = ConfigPet::Find(id);
+    return std::array{-IsTeampet(id), -CheckPetCanStarUp(id), -CheckPetCanAwake(id), kind ? -kind->quality : 0,
                       -pet->Star(),   -pet->Awake(),          -pet->Level(),         id};
 }
 

@@ -17,8 +17,9 @@ namespace {
 constexpr int lowestPetQuality = 3;
 constexpr int petExpPerPointId = 52003;
 
-ConfigPetQuality::Ptr CapsOf(const ConfigPet& kind) {
-    return ConfigPetQuality::Get(kind.quality - lowestPetQuality + 1);
+/// Nothing for a pet whose kind or quality has no row: such a pet takes no step.
+ConfigPetQuality::Ptr CapsOf(const ConfigPet::Ptr& kind) {
+    return kind ? ConfigPetQuality::Find(kind->quality - lowestPetQuality + 1) : nullptr;
 }
 
 }  // namespace
@@ -30,22 +31,25 @@ HeldList<PetInfo> SortPetPack() {
 bool CheckPetCanStarUp(int petid) {
     const auto pack = Session()->petPackInfo;
     const auto pet = pack->pets.At(petid);
-    const auto kind = ConfigPet::Get(petid);
-    if (pet->Star() >= CapsOf(*kind)->starMax) return false;
+    const auto kind = ConfigPet::Find(petid);
+    const auto caps = CapsOf(kind);
+    if (!caps || pet->Star() >= caps->starMax) return false;
 
-    const Held<const ConfigPetStar> next = DataManager::GetPetStar(kind->starId, pet->Star() + 1);
+    const auto next = DataManager::GetPetStar(kind->starId, pet->Star() + 1);
     const auto chips = pack->chips.ValueOr(kind->chipId);
-    return chips && chips->num() >= next->costChip && Session()->player->Money(Currency::coins) >= next->costCoin;
+    return next && chips && chips->num() >= next->costChip &&
+           Session()->player->Money(Currency::coins) >= next->costCoin;
 }
 
 bool CheckPetCanAwake(int petid) {
     const auto pet = Session()->petPackInfo->pets.At(petid);
-    const auto kind = ConfigPet::Get(petid);
-    if (pet->Awake() >= CapsOf(*kind)->awakeMax) return false;
+    const auto kind = ConfigPet::Find(petid);
+    const auto caps = CapsOf(kind);
+    if (!caps || pet->Awake() >= caps->awakeMax) return false;
 
     const auto player = Session()->player;
-    const Held<const ConfigPetAwake> next = DataManager::GetPetAwake(kind->awakeId, pet->Awake() + 1);
-    if (player->Money(Currency::coins) < next->costCoin || pet->Level() < next->level) return false;
+    const auto next = DataManager::GetPetAwake(kind->awakeId, pet->Awake() + 1);
+    if (!next || player->Money(Currency::coins) < next->costCoin || pet->Level() < next->level) return false;
     const auto [currency, amount] = next->cost[0];
     const auto [item, count] = next->cost[1];
     return (currency == 0 || player->Money(currency) >= amount) && (item == 0 || BagHolds(item, count));

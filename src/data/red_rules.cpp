@@ -136,12 +136,25 @@ bool GuildXianBaoRedPoint() {
     return Session()->myguildInfo->sign <= 0;
 }
 
-bool GuildWelfareRedPoint() {
+namespace {
+
+/// `need` reads a threshold of `ConfigGlobal`.
+bool WelfareDue(int (*need)(int)) {
     const auto guild = Session()->myguildInfo;
     if (!guild->info || !guild->info->attrs.HasIndex(guildLiveliness)) return false;
     if (!guild->datas.HasIndex(welfareTaken) || guild->datas[welfareTaken] == 1) return false;
-    return guild->info->attrs[guildLiveliness] >= GlobalParam(welfareGuildLivelinessId) &&
-           guild->todaylive >= GlobalParam(welfareOwnLivelinessId);
+    return guild->info->attrs[guildLiveliness] >= need(welfareGuildLivelinessId) &&
+           guild->todaylive >= need(welfareOwnLivelinessId);
+}
+
+}  // namespace
+
+bool GuildWelfareRedPoint() {
+    return WelfareDue(GlobalParam);
+}
+
+bool GuildSalaryDue() {
+    return WelfareDue([](int id) { return FindGlobalParam(id).value_or(0); });
 }
 
 }  // namespace lantern::Database

@@ -32,7 +32,9 @@ bool GuildApplysRedPoint();
 bool GuildSkillRedPoint(int id);
 /// Whether today's sign-in is still to do.
 bool GuildXianBaoRedPoint();
-/// Whether today's salary can be taken.
+/// Whether today's salary can be taken. Throws when a threshold row is missing.
 bool GuildWelfareRedPoint();
+/// The same, for the guild window, which must always be told: a missing threshold holds nothing back.
+bool GuildSalaryDue();
 
 }  // namespace lantern::Database

@@ -95,6 +95,17 @@ TEST_F(Casting, GroupsShareTargetsAndEntries) {
     EXPECT_EQ(Cast({skipped, Showing(SINGLE, 1)}, {.probability = -1}), "ATK@0 5 [6]");
 }
 
+TEST_F(Casting, ACastSetOffInsideAnotherTakesOverTheCastersEntry) {
+    auto critical = Event(EffectType::MAGIC, {fullRate, fullRate});
+    critical.canCritical = 1;
+    caster.SetValue(FightValue::CRITICAL, fullRate);
+    caster.passiveList.push_back(PutSkill({.condition = static_cast<int>(UseTime::CRITICAL)}, {Showing(SELF, 1)}));
+    auto striking = Group(enemies, SINGLE, {critical});
+    striking.showTarget = 1;
+    // The critical hit sets off the passive (skill 1), whose entry then takes the line of the striking skill (2).
+    EXPECT_EQ(Cast({striking, Showing(LINE, 1)}), "ATK@0 2 [6]; ATK@0 1 [0,6,7]; HP_CRICHANGE@6 -1600 8400");
+}
+
 TEST_F(Casting, AChainFollowsItsRulesForEachTarget) {
     auto failing = Mark(1);
     failing.probability = 0;

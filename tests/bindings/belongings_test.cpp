@@ -72,6 +72,13 @@ TEST_F(Belongings, PetLists) {
                   {"Database.GetPetinfo(60005)", "nil"}});
 }
 
+TEST_F(Belongings, PetListsKeepPetsWhoseRowsAreMissing) {
+    PutPet(60002, 3, PetInfo{.attrs = {1, 0, 0, 0}});                                          // no quality caps
+    session->petPackInfo->pets.Set(60009, Hold(PetInfo{.id = 60009, .attrs = {1, 0, 0, 0}}));  // no kind at all
+    state.Run("owned = {} for i, pet in pairs(Database.GetPetsInfo().havepets) do owned[i + 1] = pet.id end");
+    ExpectValues({{"owned", "{60001, 60002, 60009}"}, {"each(Database.GetSelectpet(1, 0), 'id')", "{60002, 60001}"}});
+}
+
 TEST_F(Belongings, GrowthGroups) {
     PutRows<ConfigPetTalent>({{.id = 1, .group = 1, .star = 2}, {.id = 2, .group = 1, .star = 4}});
     PutRows<ConfigRuneAwake>({{.id = 1, .group = 1, .awake = 1, .skillId = {1}},

@@ -91,15 +91,19 @@ TEST_F(Prompts, EncouragementNeedsItsItem) {
 }
 
 TEST_F(Prompts, TheSalaryIsToldOnlyToTheOpenGuildWindow) {
-    PutGlobals({{20007, 100}, {20008, 5}});
     *session->myguildInfo = {.info = Hold(GuildInfo{.attrs = {0, 0, 0, 100}}), .datas = {0, 0}, .todaylive = 5};
     ExpectValues({{"Database.SetGuildSalaryRed()", "false"}});
     windows.OpenRecorder("GuildUI");
+    ExpectValues({{"Database.SetGuildSalaryRed()", "true"}});  // with no thresholds in the tables
+    PutGlobals({{20007, 101}, {20008, 5}});
+    ExpectValues({{"Database.SetGuildSalaryRed()", "false"}});
+    PutGlobals({{20007, 100}});
     ExpectValues({{"Database.SetGuildSalaryRed()", "true"}});
     session->myguildInfo->datas[1] = 1;
     ExpectValues({{"Database.SetGuildSalaryRed()", "false"}});
     EXPECT_THAT(windows.TakeCalls(),
-                ElementsAre("GuildUI.SetGuildSalaryRed(true)", "GuildUI.SetGuildSalaryRed(false)"));
+                ElementsAre("GuildUI.SetGuildSalaryRed(true)", "GuildUI.SetGuildSalaryRed(false)",
+                            "GuildUI.SetGuildSalaryRed(true)", "GuildUI.SetGuildSalaryRed(false)"));
 }
 
 TEST_F(Prompts, JumpsAskTheServerOrPickTheWindow) {

@@ -215,6 +215,13 @@ TEST_F(ShownBattles, TheArtistsSceneRecordsTheOpeningBattle) {
     game->CurrentFightTypeEnum = CREATEPLAYER;
     {
         LogCapture log;
+        game->player->role = 2;
+        manager.GetCreatePlayerFightRecordTurn();
+        EXPECT_THAT(log.all, HasSubstr("没有假战斗数据！"));
+        game->player->role = 1;
+    }
+    {
+        LogCapture log;
         windows.AddFile("CG/moviefightmale.bytes", file.substr(0, file.size() - 1));
         manager.GetCreatePlayerFightRecordTurn();
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cut short")));

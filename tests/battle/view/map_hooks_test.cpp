@@ -28,9 +28,9 @@ TEST_F(BattleScenes, TheStartAnimationComesFirstAndTheEndUndoesVariantAndBloom) 
                             {"class": "AnimationPlayer", "clips": {"intro": "intro.json"}, "defaultClip": "intro"}],
              "children": [{"name": "day"}, {"name": "night", "active": false}]})");
     SceneObject& camera = manager.mainCamera->Object();
-    const size_t components = camera.GetAll().size();
-    camera.Add<PostBloom>();
+    ASSERT_TRUE(camera.Get<PostBloom>()) << "the main camera carries the bloom until a battle ends";
     StepSeconds(1.5F);
+    const size_t components = camera.GetAll().size();
     EXPECT_EQ(renderer.State(), State::StartShow);
     EXPECT_TRUE(Part("night").IsActive());
     EXPECT_FALSE(Part("day").IsActive());
@@ -39,7 +39,8 @@ TEST_F(BattleScenes, TheStartAnimationComesFirstAndTheEndUndoesVariantAndBloom) 
     StepFixed(2);
     EXPECT_TRUE(Part("day").IsActive());
     EXPECT_FALSE(Part("night").IsActive());
-    EXPECT_EQ(camera.GetAll().size(), components) << "the bloom's switch goes with it";
+    EXPECT_FALSE(camera.Get<PostBloom>());
+    EXPECT_EQ(camera.GetAll().size(), components - 2) << "the bloom's switch goes with it";
 }
 
 TEST_F(BattleScenes, ASequenceAdvancesOnceForEachChangeAndStopsAtItsEnd) {
