@@ -13,10 +13,14 @@ namespace {
 /// `ConfigAtkTypeModel.findTarget`. Any other value aims at the first target.
 enum class Aim { OpposingRow = 1, OwnRow = 2, FrontOfLane = 3, AnyTarget = 5, OpposingFront = 7, OwnFront = 8 };
 
-/// The stand point at the middle of the row in which `target` stands.
-Ref<SceneObject> RowPoint(const SideAnchors& side, const ShowActor& target) {
+/// The stand point at the middle of the front or the back row of the anchors of `isMine`. The front row is taken when
+/// `target` stands at one of the front positions of that side's half of the battle: 0-2 for the own anchors, 6-8 for
+/// the enemy's, whichever half the target's team holds.
+Ref<SceneObject> RowPoint(const AnchorGroup& anchors, bool isMine, const ShowActor& target) {
     constexpr int middleLane = 1;
-    return At(side.slots, SlotOf(target.TmpID) < laneCount ? middleLane : laneCount + middleLane)->Child(0);
+    const int front = isMine ? 0 : slotCount;
+    const bool inFront = target.TmpID >= front && target.TmpID < front + laneCount;
+    return At(anchors.Side(isMine).slots, inFront ? middleLane : laneCount + middleLane)->Child(0);
 }
 
 const ShowActor& FrontOfLane(const ActorList& targets) {
@@ -42,15 +46,13 @@ ConfigAtkTypeModel::Ptr AttackRowOf(const ConfigSkill& skill) {
 Ref<SceneObject> GetTarget(int findTarget, const ShowActor& attacker, const ActorList& targets,
                            const AnchorGroup& anchors) {
     if (targets.empty()) return {};
-    const SideAnchors& own = anchors.Side(attacker.isMine);
-    const SideAnchors& opposing = anchors.Side(!attacker.isMine);
     switch (Aim{findTarget}) {
-        case Aim::OpposingRow: return RowPoint(opposing, *targets[0]);
-        case Aim::OwnRow: return RowPoint(own, *targets[0]);
+        case Aim::OpposingRow: return RowPoint(anchors, !attacker.isMine, *targets[0]);
+        case Aim::OwnRow: return RowPoint(anchors, attacker.isMine, *targets[0]);
         case Aim::FrontOfLane: return FrontOfLane(targets).ModelParent;
         case Aim::AnyTarget: return targets[Random::Int(0, targets.Count())]->ModelParent;
-        case Aim::OpposingFront: return opposing.front;
-        case Aim::OwnFront: return own.front;
+        case Aim::OpposingFront: return anchors.Side(!attacker.isMine).front;
+        case Aim::OwnFront: return anchors.Side(attacker.isMine).front;
         default: return targets[0]->ModelParent;
     }
 }

@@ -85,6 +85,10 @@ TEST_F(ShownSteps, TheAttackPointFollowsTheRowsRule) {
     EXPECT_EQ(aim(1, 0, {9}), Vec2(0, 4));
     EXPECT_EQ(aim(1, 6, {0}), Vec2(0, -2));
     EXPECT_EQ(aim(2, 6, {9}), Vec2(0, 4));
+    EXPECT_EQ(aim(2, 6, {7}), Vec2(0, 2));
+    // The row goes by the battle position, so a target of the other half is a back-row target.
+    EXPECT_EQ(aim(2, 0, {6}), Vec2(0, -4));
+    EXPECT_EQ(aim(2, 0, {1}), Vec2(0, -2));
     EXPECT_EQ(aim(3, 0, {9, 6}), Vec2(-2, 2));
     EXPECT_EQ(aim(3, 0, {9, 6, 7}), Vec2(-2, 4));
     Actor(6).DoHeroDie();
