@@ -84,6 +84,31 @@ TEST_F(Movies, ThatAreSkippedOrMissingLetTheBattleGoOn) {
     }
 }
 
+TEST_F(Movies, AreHeldAndEndedFromScripts) {
+    StartBattle();
+    lua::State& lua = lua::State::Instance();
+    ExpectValues({{"CommonFunManager.GetStorymodelLayer()", "8"}});
+    const struct {
+        const char* start;
+        const char* end;
+        State held;
+        float heldScale;
+    } cases[] = {
+        {"CommonFunManager.ChangeFightState(1)", "CommonFunManager.ChangeFightState(0)", State::Pause, 2},
+        {"CommonFunManager.OpenStory(1, 0, 0)", "CommonFunManager.TalkUICloseCheck()", State::Pause, 1},
+        {"CommonFunManager.ShowBoss(7)", "CommonFunManager.ShowBossOver()", State::Show, 1},
+    };
+    for (const auto& [start, end, held, heldScale] : cases) {
+        SCOPED_TRACE(start);
+        lua.Run(start);
+        EXPECT_EQ(renderer.State(), held);
+        EXPECT_EQ(Time::Scale(), heldScale);
+        lua.Run(end);
+        EXPECT_NE(renderer.State(), held);
+        EXPECT_EQ(Time::Scale(), 2);
+    }
+}
+
 TEST_F(Movies, OfADungeonAreLoadedWithIt) {
     PutRow(ConfigDungeon{.id = 101, .monster = 1, .story = {0, 0, movie}});
     Enter(GameStatus::BATTLE);
