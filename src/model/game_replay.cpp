@@ -53,6 +53,7 @@ void GameData::SaveAreanFightResult(int ft, int win, int record, int rank, int o
     auto& result = *arenaFightResult;
     result.record = record;
     result.rank = rank;
+    // Unlike the form without an opponent, this one keeps the earlier guards unless the list holds exactly three.
     if (SaveOre(result, ft, param) && param->Count() == guardsIndex + 1) result.enemyGroupID = param->Last();
 }
 

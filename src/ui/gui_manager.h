@@ -131,6 +131,7 @@ public:
     /// With `message`, one rising line for each item; then the callback. `popup` has no effect.
     void ShowAward(const List<IntIntTerm>& awards, bool popup = false, bool message = true,
                    const std::function<void()>& callback = {}) const;
+    /// As `ShowAward`, but costs are shown in the change-game mode too, where notes and awards are silent.
     void ShowCost(const List<IntIntTerm>& awards, bool popup = false, bool message = true,
                   const std::function<void()>& callback = {}) const;
     /// Rewrites the keys 1 and 2 in the entries themselves.

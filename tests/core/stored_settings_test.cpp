@@ -57,6 +57,19 @@ TEST_F(StoredSettings, TheDeviceRecordAlwaysHoldsSevenSwitches) {
         LoadGlobalData();
         EXPECT_EQ(CommonSettings::Instance().globalSetting->SaveData(), expected);
     }
+    // Defaults, whether for the unreadable record above or a missing one, leave the listener as it was.
+    AudioListener& listener = *GameManager::Instance().Listener;
+    listener.SetEnabled(false);
+    LoadGlobalData();
+    EXPECT_FALSE(listener.IsEnabled());
+    Preferences::Instance().DeleteKey("SettingInfo");
+    LoadGlobalData();
+    EXPECT_TRUE(IsMusicOpen());
+    EXPECT_FALSE(listener.IsEnabled());
+    Preferences::Instance().SetString("SettingInfo", "1,;");
+    LoadGlobalData();
+    EXPECT_TRUE(listener.IsEnabled());
+
     SetSettingState({0, 1, 0});
     EXPECT_FALSE(IsSoundOpen() || HasOutline() || GameManager::Instance().Listener->IsEnabled());
     EXPECT_EQ(Preferences::Instance().GetString("SettingInfo"), "0,1,0,0,0,1,0,;");

@@ -1,6 +1,7 @@
 #include "features/common/settings_stores.h"
 
 #include <chrono>
+#include <optional>
 
 #include "assets/music_manager.h"
 #include "base/log.h"
@@ -17,15 +18,17 @@ namespace {
 
 constexpr const char* deviceKey = "SettingInfo";
 
+/// Nothing when the key is missing or its text does not parse.
 template <class Record>
-Held<Record> Stored(const std::string& key) {
+std::optional<Record> Stored(const std::string& key) {
+    if (!Preferences::Instance().HasKey(key)) return std::nullopt;
     try {
         Record record;
         record.LoadData(Preferences::Instance().GetString(key));
-        return Hold(std::move(record));
+        return record;
     } catch (const Error& error) {
         LogWarning("the settings under \"{}\" are unreadable, so the defaults hold: {}", key, error.what());
-        return Hold(Record{});
+        return std::nullopt;
     }
 }
 
@@ -54,7 +57,7 @@ auto ShownDay(int64_t stamp) {
 }  // namespace
 
 void LoadData(const std::string& pid) {
-    CommonSettings::Instance().gameSettingInfo = Stored<GameSettingInfo>(pid);
+    CommonSettings::Instance().gameSettingInfo = Hold(Stored<GameSettingInfo>(pid).value_or(GameSettingInfo{}));
 }
 
 void SaveData() {
@@ -63,8 +66,10 @@ void SaveData() {
 }
 
 void LoadGlobalData() {
-    CommonSettings::Instance().globalSetting = Stored<GlobalSetting>(deviceKey);
-    FollowMusicSwitch();
+    std::optional<GlobalSetting> stored = Stored<GlobalSetting>(deviceKey);
+    CommonSettings::Instance().globalSetting = Hold(stored.value_or(GlobalSetting{}));
+    // Defaults are no choice of the player's, so they leave the listener as it was.
+    if (stored) FollowMusicSwitch();
 }
 
 void SaveGlobalData() {

@@ -37,6 +37,7 @@ inline Held<GameSettingInfo> PlayerSettings() {
 void LoadData(const std::string& pid);
 /// Does nothing while there is no player.
 void SaveData();
+/// Only a stored, readable record switches the audio listener.
 void LoadGlobalData();
 void SaveGlobalData();
 /// Takes the switches of the settings window, follows them and saves them.
