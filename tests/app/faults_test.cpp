@@ -1,5 +1,7 @@
 // What the whole client does when its connection fails it, in each state that has one.
 
+#include <thread>
+
 #include "app/programs.h"
 #include "base/text.h"
 #include "platform/device/files.h"
@@ -133,6 +135,26 @@ TEST(Faults, EachStateWithAConnectionRecoversAndTheNextStartFindsAllThatWasSaved
             EXPECT_FALSE(file.path().string().ends_with(".damaged")) << file.path();
         }
     }
+}
+
+TEST(Faults, AClientKilledWhileItSavesStartsAgainWithTheAccountWhole) {
+    const PracticeServer server;
+    const DrivenClient client(server);
+    {
+        const Program saving = client.Start(client.Scenario(R"lua(
+            steps.waitForWindow("LoginBtnUI")
+            print("saving")
+            for i = 1, 100000 do Database.SaveLastLoginName("ann", i .. ("x"):rep(65536)) end
+        )lua"));
+        ASSERT_TRUE(saving.Writes("saving"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }  // killed, most likely in the middle of a write
+
+    EXPECT_TRUE(client.Plays(client.Scenario(R"lua(
+        local name, password = Database.GetLastLoginName():match("^(.-)@(.*)$")
+        assert(name == "ann" and password:match("^%d+" .. ("x"):rep(65536) .. "$"), "the account is not whole")
+        steps.waitForWindow("EnterGameUI")
+    )lua")));
 }
 
 }  // namespace
