@@ -97,14 +97,19 @@ function steps.waitForCity()
     drive.frames(2)
 end
 
---- The short way from the start to the city, for a new player.
-function steps.startNewPlayer(name)
-    steps.register(name, "lantern")
+--- From the window that enters the game to the city, for an account without a character.
+function steps.makeCharacter(name)
     steps.enterGame()
     steps.chooseCharacter(name, 1)
     steps.createCharacter()
     if not GameManager.Instance.isChangeGame then steps.skipReplay() end
     steps.waitForCity()
+end
+
+--- The short way from the start to the city, for a new player.
+function steps.startNewPlayer(name)
+    steps.register(name, "lantern")
+    steps.makeCharacter(name)
 end
 
 -- In the city

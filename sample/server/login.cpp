@@ -35,11 +35,11 @@ void PreLogin(Accounts& accounts, const PBPreLoginRequest& request, PBPreLoginRe
     response.set_check(account.token);
 }
 
-void Login(Server& server, const PBLoginRequest& request, PBLoginResponse& response) {
-    const Account* account = server.accounts.WithToken(request.check());
+void Login(Accounts& accounts, int gamePort, const PBLoginRequest& request, PBLoginResponse& response) {
+    const Account* account = accounts.WithToken(request.check());
     if (!account || account->name != request.account()) return response.set_result("登录已失效");
     response.set_session("127.0.0.1");
-    response.set_port(server.Port());
+    response.set_port(gamePort);
     response.set_last(onlyArea);
     response.set_token(account->token);
     response.set_login(account->login);
@@ -77,7 +77,8 @@ void Create(Accounts& accounts, Peer& peer, const PBCreateRequest& request, PBCr
 
 }  // namespace
 
-void ServeLogin(Server& server, int presentation) {
+void ServeLogin(Server& server, int presentation, int gamePort) {
+    if (gamePort == 0) gamePort = server.Port();
     Accounts& accounts = server.accounts;
     server.Answer<PBVersionRequest, PBVersionResponse>([=](Peer&, const auto&, auto& response) {
         response.set_key({timeZone});
@@ -88,7 +89,7 @@ void ServeLogin(Server& server, int presentation) {
     server.Answer<PBPreLoginRequest, PBPreLoginResponse>(
         [&](Peer&, const auto& request, auto& response) { PreLogin(accounts, request, response); });
     server.Answer<PBLoginRequest, PBLoginResponse>(
-        [&](Peer&, const auto& request, auto& response) { Login(server, request, response); });
+        [&, gamePort](Peer&, const auto& request, auto& response) { Login(accounts, gamePort, request, response); });
     server.Answer<PBAreaListRequest, PBAreaListResponse>(
         [](Peer&, const auto&, auto& response) { response.add_areas()->set_area(onlyArea); });
     server.Answer<PBSessionRequest, PBSessionResponse>(std::bind_front(OpenSession, std::ref(accounts)));

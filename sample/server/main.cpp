@@ -27,12 +27,19 @@ void LoadTables(const std::filesystem::path& content) {
     }
 }
 
-[[noreturn]] void Run(int port, int presentation, uint32_t seed) {
-    Server server(port);
-    ServeLogin(server, presentation);
+struct Options {
+    uint16_t port = 9801;
+    uint16_t gamePort = 0;
+    bool changeGame = false;
+    uint32_t seed = std::random_device()();
+};
+
+[[noreturn]] void Run(const Options& options) {
+    Server server(options.port);
+    ServeLogin(server, options.changeGame ? 2 : 0, options.gamePort);
     ServePlayer(server);
     ServeTown(server);
-    ServeFights(server, seed);
+    ServeFights(server, options.seed);
     ServePastimes(server);
     ServeOutings(server);
     fmt::print("{}\n", server.Port());
@@ -49,13 +56,15 @@ void LoadTables(const std::filesystem::path& content) {
 int main(int argc, char** argv) {
     CLI::App command("The practice server: it listens on loopback, prints its port, and keeps its players in memory");
     std::filesystem::path content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
-    uint16_t port = 9801;
-    bool changeGame = false;
-    uint32_t seed = std::random_device()();
+    lantern::server::Options options;
     command.add_option("--content", content, "The application package")->type_name("DIR")->capture_default_str();
-    command.add_option("--port", port, "0 takes any free port")->type_name("N")->capture_default_str();
-    command.add_flag("--change-game", changeGame, "Switches clients to the alternate presentation");
-    command.add_option("--seed", seed, "Makes the fights repeatable")->type_name("N");
+    command.add_option("--port", options.port, "0 takes any free port")->type_name("N")->capture_default_str();
+    command
+        .add_option("--game-port", options.gamePort,
+                    "The game server's port that the log-in answer names, as of a proxy in front; 0 names its own")
+        ->type_name("N");
+    command.add_flag("--change-game", options.changeGame, "Switches clients to the alternate presentation");
+    command.add_option("--seed", options.seed, "Makes the fights repeatable")->type_name("N");
     CLI11_PARSE(command, argc, argv);
 
     // The battle set-ups wake the game's main behaviour and its mixer, which must take neither a sound card nor
@@ -67,7 +76,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
     lantern::Guarded("lantern-server", [&] {
         lantern::server::LoadTables(content);
-        lantern::server::Run(port, changeGame ? 2 : 0, seed);
+        lantern::server::Run(options);
     });
     return EXIT_FAILURE;
 }

@@ -53,7 +53,8 @@ private:
     std::unordered_map<int, std::function<void(Peer&, const std::string&)>> handlers_;
 };
 
-void ServeLogin(Server& server, int presentation);
+/// The log-in answer sends clients to `gamePort`, or to the server's own port when it is 0.
+void ServeLogin(Server& server, int presentation, int gamePort);
 void ServePlayer(Server& server);
 void ServeTown(Server& server);
 void ServeFights(Server& server, uint32_t seed);

@@ -39,7 +39,8 @@ void Reconnect(GameStatus status) {
     const bool updateScreenIsUp = UpdateUI::Existing() && UpdateUI::Existing()->IsOpen();
     if (updateScreenIsUp || IsOpen("WaitingUI") || IsOpen("FightUI") || !Database::HasSession()) return;
     if (status == GameStatus::BATTLE) {
-        UpdateUI::Instance().OpenUpdate(UpdateType::NetDrop);
+        UpdateUI::Instance().OpenUpdate(UpdateType::NetDrop,
+                                        [] { GameManager::Instance().CurrentState()->Reconnected(); });
     } else if (!MessageSend::Instance().SendReLoginRequest()) {
         CommonFunManager::DropConnect();
     }

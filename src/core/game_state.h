@@ -27,6 +27,8 @@ public:
     virtual void Exit(GameStatus /*next*/) {}
     /// The player is thrown back to the log-in: ends what goes on, while the session and the windows still stand.
     virtual void Abandon() {}
+    /// The connection is back after a drop: sends again what could not go while it was down.
+    virtual void Reconnected() {}
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}

@@ -52,6 +52,8 @@ private:
 class DrivenClient {
 public:
     explicit DrivenClient(const PracticeServer& server) : port_(server.Port()) {}
+    /// Logs in at a port of loopback, as that of a proxy in front of the server.
+    explicit DrivenClient(int loginPort) : port_(loginPort) {}
 
     /// Starts lantern-drive, headless and in a small window.
     Program Start(const std::filesystem::path& scenario) const;
@@ -59,6 +61,8 @@ public:
     testing::AssertionResult Plays(const std::filesystem::path& scenario) const { return Start(scenario).Succeeds(); }
     /// Writes a scenario, in which `steps` is the module sample/steps.lua.
     std::filesystem::path Scenario(const std::string& code) const;
+    /// Where the client keeps what it saves.
+    std::filesystem::path Data() const { return folder_ / "data"; }
 
 private:
     TempFolder folder_;

@@ -32,5 +32,9 @@ function CreatePlayerUI:OnDice()
 end
 
 function CreatePlayerUI:OnCreate()
-    MessageSend.Instance:SendCreateRequest(self.name.input.value, self.role)
+    if not MessageSend.Instance:SendCreateRequest(self.name.input.value, self.role) then
+        -- The game server has gone: only a new log-in leads back to it.
+        GameManager.Instance:backToLogin()
+        GUIManager.Instance:ShowNote("无法连接服务器")
+    end
 end

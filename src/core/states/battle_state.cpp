@@ -73,6 +73,7 @@ void BattleState::QueueCombatants(LoadManagerEx& batch) {
 }
 
 bool BattleState::EnterFightInit() {
+    unsentEnd_ = nullptr;
     FightManager& fight = FightManager::Instance();
     GameManager::Instance().quitFight = false;  // one that came too late for the battle before
     return fight.SetUpBattle(Type()) && Guarded("The battle cannot start", [&] { fight.Start(); });
@@ -99,12 +100,20 @@ void BattleState::FightEnd() {
     TellGuide("sendex1");
     const FightType fightType = Type();
     if (const auto params = EndParams(fightType, *Session())) {
-        MessageSend::Instance().SendPBEndFightRequestUseList(static_cast<int>(fightType), *params);
+        // Without its answer the fight would never leave the screen.
+        unsentEnd_ = [type = static_cast<int>(fightType), params = *params] {
+            return MessageSend::Instance().SendPBEndFightRequestUseList(type, params);
+        };
+        if (unsentEnd_()) unsentEnd_ = nullptr;
     } else if (fightType == FightType::CREATEPLAYER) {
         game.SwitchThroughChange(GameStatus::HOME);
     }
     TellGuide("sendex1");
     TellGuide("sendex2");
+}
+
+void BattleState::Reconnected() {
+    if (unsentEnd_ && unsentEnd_()) unsentEnd_ = nullptr;
 }
 
 }  // namespace lantern

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/states/fight_state.h"
 
 namespace lantern {
@@ -15,6 +17,10 @@ private:
     bool EnterFightInit() override;
     void NextStep() override;
     void FightEnd() override;
+    void Reconnected() override;
+
+    /// The end of the fight, when the connection was down as it ended.
+    std::function<bool()> unsentEnd_;
 };
 
 }  // namespace lantern

@@ -31,9 +31,9 @@ void MessageSend::SendPBStartFightRequest(int type, const std::vector<int>& para
     Send(request);
 }
 
-void MessageSend::SendPBEndFightRequestUseList(int type, const std::vector<int>& param) {
+bool MessageSend::SendPBEndFightRequestUseList(int type, const std::vector<int>& param) {
     if (param.size() > 1) LogInfo("EndFight:{}", param[1]);
-    Send(FightReport(type, param));
+    return Send(FightReport(type, param));
 }
 
 void MessageSend::SendPBEndFightRequest(int type, const std::vector<int>& param) {

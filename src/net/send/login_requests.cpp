@@ -86,14 +86,14 @@ bool MessageSend::SendReLoginRequest() {
     return ConnectToGameServer() && Send(request);
 }
 
-void MessageSend::SendCreateRequest(const std::string& name, int role) {
+bool MessageSend::SendCreateRequest(const std::string& name, int role) {
     protobuf::PBCreateRequest request;
     request.set_account(Session()->account);
     request.set_name(name);
     request.set_role(role);
     request.set_area(Session()->select);
     request.set_login(Session()->login);
-    Send(request);
+    return Send(request);
 }
 
 void MessageSend::SendPlayerRequest() {

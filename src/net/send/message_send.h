@@ -43,13 +43,13 @@ public:
     // Entering the game server; the first two connect to it
     bool SendSessionRequest();
     bool SendReLoginRequest();
-    void SendCreateRequest(const std::string& name, int role);
+    bool SendCreateRequest(const std::string& name, int role);
     void SendPlayerRequest();
 
     // Fights
     void SendPBStartFightRequest(int type, const std::vector<int>& param);
     /// Reports the fight just played. The second form is the one for scripts, and differs only in what it logs.
-    void SendPBEndFightRequestUseList(int type, const std::vector<int>& param);
+    bool SendPBEndFightRequestUseList(int type, const std::vector<int>& param);
     void SendPBEndFightRequest(int type, const std::vector<int>& param);
     void SendPBExitFightRequest(int type);
 
