@@ -65,6 +65,11 @@ function steps.register(account, password)
     steps.open("LoginBtnUI/form/register", "EnterGameUI")
 end
 
+function steps.logIn(account, password)
+    steps.fillInAccount(account, password)
+    steps.open("LoginBtnUI/form/logIn", "EnterGameUI")
+end
+
 function steps.enterGame()
     steps.waitForWindow("EnterGameUI")
     drive.tap("EnterGameUI/enter")
@@ -105,6 +110,13 @@ function steps.startNewPlayer(name)
     steps.createCharacter()
     if not GameManager.Instance.isChangeGame then steps.skipReplay() end
     steps.waitForCity()
+end
+
+--- Back to the log-in, by the city's settings button.
+function steps.logOut()
+    drive.tap("MainBtnUI/purse/settings")
+    steps.confirm()
+    steps.waitForWindow("LoginBtnUI")
 end
 
 -- In the city
@@ -163,7 +175,23 @@ function steps.tapPlayer()
         else
             drive.tap(Vector2(sighting.x, sighting.y))
             if Database.game.ShowPlayerDetailsFlag or GUIManager.Instance:FindWindow("PlayerDetailInfoUI") then
-                return steps.waitForWindow("PlayerDetailInfoUI")
+                -- Memory
+
+--- Lua's memory after a full collection and the process's resident memory, both in KiB.
+function steps.memory()
+    collectgarbage("collect")
+    local file = assert(io.open("/proc/self/status"))
+    local status = file:read("*a")
+    file:close()
+    return collectgarbage("count"), tonumber(status:match("VmRSS:%s*(%d+)"))
+end
+
+function steps.printMemory(when)
+    print(("%s: Lua %.0f KiB, resident %d KiB"):format(when, steps.memory()))
+    io.stdout:flush()  -- for whoever follows a long run
+end
+
+return steps.waitForWindow("PlayerDetailInfoUI")
             end
         end
     end
@@ -200,6 +228,22 @@ function steps.leaveResult(window)
     steps.waitForWindow(window)
     drive.tap(window .. "/leave")
     steps.waitForCity()
+end
+
+-- Memory
+
+--- Lua's memory after a full collection and the process's resident memory, both in KiB.
+function steps.memory()
+    collectgarbage("collect")
+    local file = assert(io.open("/proc/self/status"))
+    local status = file:read("*a")
+    file:close()
+    return collectgarbage("count"), tonumber(status:match("VmRSS:%s*(%d+)"))
+end
+
+function steps.printMemory(when)
+    print(("%s: Lua %.0f KiB, resident %d KiB"):format(when, steps.memory()))
+    io.stdout:flush()  -- for whoever follows a long run
 end
 
 return steps
