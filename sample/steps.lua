@@ -65,6 +65,11 @@ function steps.register(account, password)
     steps.open("LoginBtnUI/form/register", "EnterGameUI")
 end
 
+function steps.logIn(account, password)
+    steps.fillInAccount(account, password)
+    steps.open("LoginBtnUI/form/logIn", "EnterGameUI")
+end
+
 function steps.enterGame()
     steps.waitForWindow("EnterGameUI")
     drive.tap("EnterGameUI/enter")
@@ -110,6 +115,13 @@ end
 function steps.startNewPlayer(name)
     steps.register(name, "lantern")
     steps.makeCharacter(name)
+end
+
+--- Back to the log-in, by the city's settings button.
+function steps.logOut()
+    drive.tap("MainBtnUI/purse/settings")
+    steps.confirm()
+    steps.waitForWindow("LoginBtnUI")
 end
 
 -- In the city
@@ -168,7 +180,23 @@ function steps.tapPlayer()
         else
             drive.tap(Vector2(sighting.x, sighting.y))
             if Database.game.ShowPlayerDetailsFlag or GUIManager.Instance:FindWindow("PlayerDetailInfoUI") then
-                return steps.waitForWindow("PlayerDetailInfoUI")
+                -- Memory
+
+--- Lua's memory after a full collection and the process's resident memory, both in KiB.
+function steps.memory()
+    collectgarbage("collect")
+    local file = assert(io.open("/proc/self/status"))
+    local status = file:read("*a")
+    file:close()
+    return collectgarbage("count"), tonumber(status:match("VmRSS:%s*(%d+)"))
+end
+
+function steps.printMemory(when)
+    print(("%s: Lua %.0f KiB, resident %d KiB"):format(when, steps.memory()))
+    io.stdout:flush()  -- for whoever follows a long run
+end
+
+return steps.waitForWindow("PlayerDetailInfoUI")
             end
         end
     end
@@ -205,6 +233,22 @@ function steps.leaveResult(window)
     steps.waitForWindow(window)
     drive.tap(window .. "/leave")
     steps.waitForCity()
+end
+
+-- Memory
+
+--- Lua's memory after a full collection and the process's resident memory, both in KiB.
+function steps.memory()
+    collectgarbage("collect")
+    local file = assert(io.open("/proc/self/status"))
+    local status = file:read("*a")
+    file:close()
+    return collectgarbage("count"), tonumber(status:match("VmRSS:%s*(%d+)"))
+end
+
+function steps.printMemory(when)
+    print(("%s: Lua %.0f KiB, resident %d KiB"):format(when, steps.memory()))
+    io.stdout:flush()  -- for whoever follows a long run
 end
 
 return steps

@@ -44,6 +44,8 @@ void ManorManager::OnCreate() {
 }
 
 void ManorManager::OnFixedStep() {
+    // After a log-out the scene stands a few frames longer than the session.
+    if (!Database::HasSession()) return;
     const auto farm = Session()->manorinfo[ManorInfo::ownSlot];
     if (!farm->updatestate || CommonFunManager::GetSynNowTime() < farm->nextTime) return;
     farm->updatestate = false;

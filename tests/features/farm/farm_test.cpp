@@ -86,6 +86,13 @@ TEST_F(FarmScene, OneHarvestIsAskedForInEachPeriodWhileTheSceneStands) {
     lua.Run("farm:SetManorState(1) Database.SetWindCar(5)");
 }
 
+TEST_F(FarmScene, LoggingOutLeavesTheSceneWithoutAskingForTheHarvest) {
+    Dispatch({"PBManorHarvestResponse", fmt::format("nextTime: {}", world::now)});
+    GameManager::Instance().backToLogin();
+    StepFixed(3);
+    EXPECT_THAT(TakeRequests(), ElementsAre("disconnect"));
+}
+
 TEST_F(FarmScene, ScriptsMoveTheCameraAndTheWindmill) {
     windows.AddRecorder("Manor_WindmillUI");
     lua.Run("farm:SetManorCamAni('fly', 1) Database.SetWindCar(30)");
