@@ -42,7 +42,7 @@ SCRIPT_BINDINGS(Bag) {
         .Op("GetGemInfoTabel", [](int id) { return lua::ToTable(Bag()->allGemInfo.ValueOr(id)); })
         .Op("GetAllEquipInfoTable", lua::AsTable(&Database::GetAllEquipInfoTable))
         .Op("GetEquipInfoTable", [](int id) { return lua::ToTable(Bag()->allEquipInfo.At(id)); })
-        .Op("GetEquipInfoByID", [](int) { return Held<protobuf::PBEquipInfo>(); })
+        .Op("GetEquipInfoByID", [](int) { return Held<protobuf::PBEquipInfo>(); })  // deliberately nothing
         .Op("IsHaveEquip", [](int id) { return Bag()->allEquipInfo.Contains(id); })
         .Op("GetAllJewelInfoTabel", lua::AsTable(&Database::GetAllJewelInfoTabel))
         .Op("GetpackJewels", lua::AsTable(&Database::GetpackJewels))
