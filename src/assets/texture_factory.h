@@ -47,11 +47,8 @@ public:
     void ReleaseSound(const std::string& name) { sounds_.Release(name); }
 
     bool CheckAnimationClip(const std::string& name) { return clips_.AcquireIfLoaded(name); }
+    /// Clips are never released.
     Task LoadAnimationClip(std::string name) { return clips_.Load(std::move(name)); }
-    std::shared_ptr<AnimationClip> GetAnimationClip(const std::string& name) const {
-        return clips_.Get<AnimationClip>(name);
-    }
-    void ReleaseAnimationClip(const std::string& name) { clips_.Release(name); }
 
 private:
     AssetCache textures_;

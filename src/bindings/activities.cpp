@@ -21,7 +21,7 @@ SCRIPT_BINDINGS(Activities) {
         .Op("SortActivity", &Database::SortActivity)
         .Op("GetActivityInfoByid",
             [](const std::string& id) { return lua::ToTable(Session()->activityinfo->allActivityInfodic.ValueOr(id)); })
-        .Op("GetActivityGroupID", [](int) { return 0; })
+        .Op("GetActivityGroupID", [](int) { return 0; })  // deliberately 0 for every type
         .Op("GetDailySignUpGrid", lua::AsTable(&DataManager::GetDailySignupGrid))
         .Op("GetOnlineGiftshowReward", [] { return lua::ToTable(Session()->onlineGiftinfo->infos); })
         .Op("GetOnlineGiftReward", [] { return lua::ToTable(Session()->onlineGiftinfo->rewards); })

@@ -1,7 +1,6 @@
 #include "data/bag.h"
 #include "data/orders.h"
 #include "data/session.h"
-#include "model/mail.h"
 #include "net/messages/common.pb.h"
 #include "net/messages/item.pb.h"
 #include "platform/lua/binding.h"
@@ -42,7 +41,7 @@ SCRIPT_BINDINGS(Bag) {
         .Op("GetGemInfoTabel", [](int id) { return lua::ToTable(Bag()->allGemInfo.ValueOr(id)); })
         .Op("GetAllEquipInfoTable", lua::AsTable(&Database::GetAllEquipInfoTable))
         .Op("GetEquipInfoTable", [](int id) { return lua::ToTable(Bag()->allEquipInfo.At(id)); })
-        .Op("GetEquipInfoByID", [](int) { return Held<protobuf::PBEquipInfo>(); })
+        .Op("GetEquipInfoByID", [](int) { return Held<protobuf::PBEquipInfo>(); })  // deliberately nothing
         .Op("IsHaveEquip", [](int id) { return Bag()->allEquipInfo.Contains(id); })
         .Op("GetAllJewelInfoTabel", lua::AsTable(&Database::GetAllJewelInfoTabel))
         .Op("GetpackJewels", lua::AsTable(&Database::GetpackJewels))
@@ -70,11 +69,7 @@ SCRIPT_BINDINGS(Bag) {
         .Op("SortEquips", &Database::SortEquips)
         .Op("SortGemEquip", &Database::SortGemEquip)
         .Op("SortJewes", &Database::SortJewes)
-        .Op("SortRunes", &Database::SortRunes)
-        .Op("GetAllmailsTable", [] { return lua::ToDict(Session()->player->mails); })
-        .Op("GetAlltmailsTable", [] { return lua::ToDict(Session()->player->tmails); })
-        .Op("GetmailsTable", [](int64_t id) { return lua::ToTable(Session()->player->mails.At(id)); })
-        .Op("GettmailsTable", [](int64_t id) { return lua::ToTable(Session()->player->tmails.At(id)); });
+        .Op("SortRunes", &Database::SortRunes);
 }
 
 }  // namespace lantern

@@ -18,6 +18,7 @@ bool IsLoadedByForm(const GUILoadInfo& preload) {
     return !preload.name.empty() && preload.type != PREFAB && preload.type != SCRIPT && preload.type != EFFECT;
 }
 
+/// Animation clips, once a window has loaded them, stay cached for good.
 void ReleaseAsset(const GUILoadInfo& preload) {
     TextureFactory& textures = TextureFactory::Instance();
     switch (preload.type) {

@@ -96,7 +96,8 @@ void BattleState::NextStep() {
 void BattleState::FightEnd() {
     GameManager& game = GameManager::Instance();
     if (RecordsOpeningBattle()) return game.SaveCreatePlayerFightRecordTurn();
-    // A battle that was too short for its cues must not leave the guide waiting for them.
+    // A battle that was too short for its cues must not leave the guide waiting for them. A word finishes one step at
+    // most, and the step after may wait for the same word: hence the second "sendex1".
     TellGuide("sendex1");
     const FightType fightType = Type();
     if (const auto params = EndParams(fightType, *Session())) {

@@ -151,12 +151,6 @@ void State::Collect() {
     Run("collectgarbage() collectgarbage()", "collection");
 }
 
-std::vector<std::string> State::ClassNames() const {
-    std::vector<std::string> names;
-    for (const auto& entry : classes_->byName) names.push_back(entry.first);
-    return names;
-}
-
 std::vector<OperationInfo> State::Operations(std::string_view className) const {
     const auto named = classes_->byName.find(className);
     if (!className.empty() && named == classes_->byName.end()) throw Error("no class is bound as {}", className);

@@ -69,8 +69,6 @@ public:
     /// A full collection, which also releases what only scripts held.
     void Collect();
 
-    /// The names of the bound classes and facades, in order.
-    std::vector<std::string> ClassNames() const;
     /// What a class or facade offers, its bases included. The name "" gives the global functions.
     std::vector<OperationInfo> Operations(std::string_view className) const;
 

@@ -39,11 +39,6 @@ void Renderer::SetOwnMaterial(std::shared_ptr<Material> material) {
     FirstSlot().own = std::move(material);
 }
 
-void Renderer::SetOwnMaterials(const Materials& list) {
-    slots_.resize(list.size());
-    for (size_t i = 0; i < list.size(); ++i) slots_[i].own = list[i];
-}
-
 std::shared_ptr<Material> Renderer::CloneMaterial() {
     if (const auto own = OwnMaterial()) SetOwnMaterial(own->Clone());
     return OwnMaterial();

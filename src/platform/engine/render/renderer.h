@@ -21,7 +21,6 @@ public:
     Materials OwnMaterials();
     /// Makes `material`, usually a clone, the own copy.
     void SetOwnMaterial(std::shared_ptr<Material> material);
-    void SetOwnMaterials(const Materials& list);
     /// Replaces the own copy by a clone of it, and answers the clone.
     std::shared_ptr<Material> CloneMaterial();
 

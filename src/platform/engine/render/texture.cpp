@@ -25,13 +25,6 @@ const Image& Texture::Pixels() const {
     return Required(pixels_, "a render texture's image");
 }
 
-void Texture::SetPixels(Image image) {
-    Required(pixels_, "a render texture's image") = std::move(image);
-    width_ = pixels_->Width();
-    height_ = pixels_->Height();
-    revision_.Advance();
-}
-
 void Texture::Paste(int x, int y, const Image& patch) {
     Required(pixels_, "a render texture's image").Paste(x, y, patch);
     revision_.Advance();

@@ -36,8 +36,6 @@ public:
     int Height() const { return height_; }
     /// Throws for a render texture, whose pixels are on the graphics card.
     const Image& Pixels() const;
-    /// The size may change.
-    void SetPixels(Image image);
     /// Replaces a patch whose top left corner is `x` pixels from the left and `y` from the top.
     void Paste(int x, int y, const Image& patch);
     const Revision& Changes() const { return revision_; }

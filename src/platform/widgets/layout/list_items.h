@@ -25,8 +25,6 @@ struct ItemPool : Singleton<ItemPool> {
 class ItemList : public Component {
 public:
     virtual void Reposition() = 0;
-    /// In the order of their adding.
-    const std::vector<Ref<SceneObject>>& AddedChildren() const { return added_; }
 
 protected:
     Ref<SceneObject> Adopt(Ref<SceneObject> item, const std::optional<std::string>& name);
