@@ -30,15 +30,18 @@ TEST_F(ControlMembers, ScriptsReachThemByTheirNames) {
             GUITable = items:gsub("uiGrid", "uiTable TabelRemoveChild"),
             GUIScrollGrid = items .. [[ SetGrid NextIndex PreIndex GotoIndex GetPositionByIndex GetPanelPositionByIndex
                                         ClearChild defaultShowMaxLine defaultMaxLine space size autoVelocity vSize
-                                        moveScrollViewLessMaxLine centerScrollViewOnChild]],
+                                        moveScrollViewLessMaxLine centerScrollViewOnChild ScrollGridSetItem
+                                        ScrollGridMessage]],
             GUIScrollView = "SetScrollViewPivot SetScrollViewSize scrollView uiPanel",
             GUIDragScrollView = "dragsv boxCol widget targetName messTarget",
             GUIDragDropItem = "OnDragDropReleaseToLua StartDrag DragDropEnd uiDragDropInfo boxCollider dropHandler",
             GUITittle = "label labBContent sprite spacing",
             GUIUrlLabel = "setText ChangeColliderSize label labBContent collider",
             GUIImage = [[ChangeTextureValue ChangeTextureValueMake ChangeMatValue ReChange ChangeStoryTextureValue
-                         texture imageFile packed changeImageName]],
-            ChangeTexture = "CheckLoadTex ReChange ChangeTextureValue ChangeMatValue SetMatNil texture changeImageName",
+                         texture imageFile packed changeImageName ChangeTextures ChangeTexturesMake ChangeMat
+                         ChangeStoryTextures]],
+            ChangeTexture = [[CheckLoadTex ReChange ChangeTextureValue ChangeMatValue SetMatNil texture changeImageName
+                              ChangeTextures ChangeMat IsSetGray]],
             GUISprite = "sprite",
             GUILabel = "label spacing labBContent",
             GUIInput = "sprite label input boxCollider",
@@ -50,7 +53,8 @@ TEST_F(ControlMembers, ScriptsReachThemByTheirNames) {
             GUIModel = [[AddShowModel AddGetCardUIModel AddShowModelUserName AddShowModelUseResourceID DestroyRoleObj
                          AddHeroSound GetGetCardFXPos SetAin SetCommonani DOAnimCross SetMeshRenderer IsRotate OnAwake
                          OnDrag OnClick playerId heroid modelScale LightType selMoveSpeed modelRotation uiwidget ani
-                         modelPositionOffset isRotate is3DMode isPlay fxOrder onLoadPrefab IsParticleSystem commonani]],
+                         modelPositionOffset isRotate is3DMode isPlay fxOrder onLoadPrefab IsParticleSystem commonani
+                         heroSound]],
             Label = "BaseLab SetBaseLab asyncHide",
             SpriteWidget = "LoadAtlasName LoadSpriteName",
             Panel = "asyncHide IsVisible",

@@ -1,5 +1,6 @@
 #include "assets/texture_factory.h"
 #include "bindings/controls/control_test.h"
+#include "core/change_game.h"
 #include "platform/engine/archive/resources.h"
 #include "platform/engine/render/texture.h"
 #include "support/game/window_resources.h"
@@ -104,6 +105,24 @@ TEST_F(Pictures, ALongInputShowsItsEndInsideTheFrame) {
     EXPECT_LT(label->Width(), 200);
     EXPECT_THAT(label->text,
                 testing::AllOf(testing::EndsWith("frame"), testing::Not(testing::StartsWith("a message"))));
+}
+
+TEST_F(Pictures, TitlesAndTabsTakeTheirTextsAndSizesFromTheirRecords) {
+    PutRow(ConfigUIText{.id = 13, .text = "十三", .Changetip = "换"});
+    SetChangeGame(true);
+    Show(R"({"name": "bare", "kind": "GUI_TITTLE"},
+            {"name": "empty", "kind": "GUI_TITTLE", "INDEX": 0, "UILABELSIZE": 30},
+            {"name": "sized", "kind": "GUI_TITTLE", "INDEX": 13, "UILABELSIZE": 30, "APPLYGRA": true},
+            {"name": "link", "kind": "GUI_URLLABEL", "INDEX": 13},
+            {"name": "tab", "kind": "GUI_TAB", "INDEX": 99, "SHOW3": true, "MOVE4": [40, 40]})");
+    ExpectValues(
+        {{"The('empty', 'GUITittle').label.text", R"("")"},
+         {"The('empty', 'GUITittle').label.fontSize == The('bare', 'GUITittle').label.fontSize", "true"},
+         {"The('sized', 'GUITittle').label.text", R"("换")"},
+         {"The('sized', 'GUITittle').label.fontSize", "30"},
+         {"The('link', 'GUIUrlLabel').label.text", R"("换")"},
+         {"{The('tab', 'GUITab').desLabel.text, The('tab', 'GUITab').defaultLabel.text}", R"({"NULL", "NULL"})"},
+         {"{The('tab', 'GUITab').redpoint.width, The('tab', 'GUITab').redpoint.height}", "{25, 25}"}});
 }
 
 TEST_F(Pictures, ALinkLabelOpensOnlyWebLinksAndCallsNoScript) {
