@@ -88,7 +88,8 @@ public:
     void CloseAllUI(const std::string& uiname);
     /// Hides the open windows, or shows them again, without closing them.
     void SetAllUIState(bool state);
-    /// An unknown name clears the top window and gives false.
+    /// The top window is set by its handle. A name that no window has clears it and gives true; a window's name
+    /// changes nothing and gives false.
     bool SetTopWindow(const std::string& name);
     Ref<SceneObject> GetCurrentForm() const { return topWnd ? topWnd->formObj : nullptr; }
     /// Loads a cached window ahead of its first use.

@@ -156,8 +156,9 @@ void GUIManager::SetAllUIState(bool state) {
 }
 
 bool GUIManager::SetTopWindow(const std::string& name) {
-    topWnd = FindWindow(name);
-    return topWnd != nullptr;
+    if (FindWindow(name)) return false;
+    topWnd = nullptr;
+    return true;
 }
 
 }  // namespace lantern

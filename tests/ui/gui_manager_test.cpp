@@ -80,9 +80,11 @@ TEST_F(WindowManager, ClosesUpToANameInTheOrderOfTheSlots) {
 
 TEST_F(WindowManager, TheTopWindowIsWhicheverWasNamed) {
     OpenAll({"A"});
-    ExpectValues({{"GUIManager.Instance:SetTopWindow('A')", "true"},
+    ExpectValues({{"GUIManager.Instance:SetTopWindow(GUIManager.Instance:FindWindow('A'))", "nil"},
                   {"GUIManager.Instance:GetCurrentForm().name", R"("A")"},
-                  {"GUIManager.Instance:SetTopWindow('Unknown')", "false"},
+                  {"GUIManager.Instance:SetTopWindow('A')", "false"},
+                  {"GUIManager.Instance:GetCurrentForm().name", R"("A")"},
+                  {"GUIManager.Instance:SetTopWindow('Unknown')", "true"},
                   {"GUIManager.Instance:CloseWindow(true)", "false"},
                   {"GUIManager.Instance:SetTopWindow(GUIManager.Instance:FindWindow('A'))", "nil"},
                   {"GUIManager.Instance:CloseWindow(true)", "true"},
