@@ -110,12 +110,16 @@ struct random_words_mesh_once : RandomCell {
 };
 REGISTER_EFFECT(random_words_mesh_once, (RandomCell), ());
 
-struct random_uv : random_words_mesh_once {
+struct random_uv : RandomCell {
     std::string uvName{mainTexture};
 
+    random_uv() : RandomCell(RendererOf<MeshRenderer>, CellReach::Within) {}
+
     void Start() override {
+        if (!Object().Get<MeshRenderer>()) return;
         TexName = uvName;
-        if (Object().Get<MeshRenderer>()) random_words_mesh_once::Start();
+        RandomCell::Start();
+        Draw();
     }
 };
 REGISTER_EFFECT(random_uv, (Effect), (UCount, VCount, uvName));

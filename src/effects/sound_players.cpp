@@ -34,8 +34,11 @@ public:
     void OnFixedStep() override {
         if (!began_ && steps_.Tick(delayTime)) Begin();
     }
+    /// The volume of a frame is the curve where the frame before ended, so the first frame plays at the curve's start.
     void OnFrame() override {
-        if (began_) audio->SetVolume(VolCurve.Evaluate(static_cast<float>(Time::UnscaledNow() - *began_)));
+        if (!began_) return;
+        audio->SetVolume(VolCurve.Evaluate(heard_));
+        heard_ = static_cast<float>(Time::UnscaledNow() - *began_);
     }
 
 private:
@@ -50,6 +53,7 @@ private:
 
     StepCounter steps_;
     std::optional<double> began_;
+    float heard_ = 0;
 };
 REGISTER_EFFECT(playSound, (Effect), (audio, delayTime, VolCurve, changeVol));
 

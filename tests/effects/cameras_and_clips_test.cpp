@@ -104,6 +104,22 @@ TEST_F(CamerasAndClips, AClipSoundsOnceAtATimeAndOnlyWhileSoundIsOn) {
     EXPECT_EQ(heard(), std::pair(false, true));
 }
 
+TEST_F(CamerasAndClips, ASoundsVolumeFollowsItsCurveInRealTime) {
+    const auto object = Spawn(R"({"components": [{"class": "AudioSource", "clip": "hum.wav", "playOnCreation": false},
+                                                {"class": "playSound", "VolCurve": [[0, 0], [1, 1]]}]})",
+                              {{"hum.wav", SteadyWav(30)}});
+    Time::SetScale(0);
+    std::vector<float> volumes;
+    for (int frame = 0; frame < 4; ++frame) {
+        StepFrames(1, 0.25);
+        volumes.push_back(object->Require<AudioSource>()->Volume());
+    }
+    Time::SetScale(1);
+    // It starts in the first frame, and each frame takes the curve where the one before ended.
+    EXPECT_TRUE(object->Require<AudioSource>()->IsPlaying());
+    EXPECT_THAT(volumes, testing::Pointwise(testing::FloatNear(1e-4), std::vector<float>{0, 0, 0.25F, 0.5F}));
+}
+
 TEST_F(CamerasAndClips, BloomGlowsWhileTheDeviceAllowsIt) {
     Add("quad", Paint(Color::white));
     camera->Object().Add<PostBloom>();

@@ -51,7 +51,7 @@ TEST_F(RandomCells, EachMemberDrawsByItsClockAndWithinItsReach) {
 TEST_F(RandomCells, OneShotPickersKeepTheirRanges) {
     const Cells notTheFirst = Grid({0.25, 0.5, 0.75}, {0});
     const std::tuple<const char*, const char*, const char*, Cells> cases[] = {
-        {"random_uv", R"("UCount": 2)", mesh, Grid({0, 0.5}, {0, 1})},
+        {"random_uv", R"("UCount": 2, "VCount": 2)", mesh, Grid({0, 0.5}, {0, 0.5})},
         {"random_words_mesh_once", R"("UCount": 2)", mesh, Grid({0, 0.5}, {0, 1})},
         {"random_xXx_uv", R"("U_sum": 4)", mesh, notTheFirst},
         {"random_xXx_uv_trailRender", R"("U_sum": 4)", trail, notTheFirst},

@@ -25,8 +25,8 @@ protected:
     int DrawActor() const { return Random::Int(0, aliveActorList.Count()); }
 
     /// The point stays where it is once the actor has left the map.
-    void PutOnActor(LineRenderer& line, int point, int index) const {
-        if (const auto actor = aliveActorList[index]) line.SetPoint(point, actor->Object().Position());
+    static void PutOnActor(LineRenderer& line, int point, const ActorList& actors, int index) {
+        if (const auto actor = actors[index]) line.SetPoint(point, actor->Object().Position());
     }
 };
 BOOST_DESCRIBE_STRUCT(LinesOnSide, (FindShowActors), (line1, line2))
@@ -46,15 +46,16 @@ struct LineEach : LinesOnSide {
             for (int* index : {&pos1A, &pos1B, &pos2A, &pos2B}) *index = DrawActor();
             if (pos1A != pos1B && pos2A != pos2B) break;
         }
-        PutOnActor(*line1, 0, pos1A);
-        PutOnActor(*line1, 1, pos1B);
-        PutOnActor(*line2, 0, pos2A);
-        PutOnActor(*line2, 1, pos2B);
+        PutOnActor(*line1, 0, aliveActorList, pos1A);
+        PutOnActor(*line1, 1, aliveActorList, pos1B);
+        PutOnActor(*line2, 0, aliveActorList, pos2A);
+        PutOnActor(*line2, 1, aliveActorList, pos2B);
     }
 };
 REGISTER_EFFECT(LineEach, (LinesOnSide), (pos1A, pos1B, pos2A, pos2B));
 
-/// Each line runs from its anchor to one actor, for `duration` seconds.
+/// Each line runs from its anchor to one actor, for `duration` seconds. The actor is drawn by the count of the living
+/// but taken from the whole side, so a beam may end on one who has fallen.
 class LineTarget : public LinesOnSide {
 public:
     Ref<SceneObject> startObj1;
@@ -70,7 +71,7 @@ public:
         pos1A = DrawActor();
         pos2A = DrawActor();
         Show(false);
-        if (aliveActorList.Count() == 0) phase_ = Phase::Over;
+        if (actorList.Count() == 0) phase_ = Phase::Over;
     }
 
     void OnFrame() override {
@@ -80,8 +81,8 @@ public:
         if (start >= delay + duration) return Enter(Phase::Over);
         line1->SetPoint(0, startObj1->Position());
         line2->SetPoint(0, startObj2->Position());
-        PutOnActor(*line1, 1, pos1A);
-        PutOnActor(*line2, 1, pos2A);
+        PutOnActor(*line1, 1, actorList, pos1A);
+        PutOnActor(*line2, 1, actorList, pos2A);
     }
 
 private:

@@ -31,11 +31,12 @@ TEST_F(ActorLines, JoinTwoLivingActorsOfTheAttackersSide) {
     StepFrames(5);
 }
 
-TEST_F(ActorLines, BeamsEndOnTheLivingAndKeepTheirTime) {
+TEST_F(ActorLines, BeamsCountTheLivingButMayEndOnTheFallen) {
     hero->isDie = true;
-    const auto withoutTargets = Cast("LineTarget", beams);
+    const auto onTheFallen = Cast("LineTarget", beams);
     StepFrames();
-    EXPECT_FALSE(withoutTargets->Require("a")->IsActive());
+    EXPECT_TRUE(onTheFallen->Require("a")->IsActive());
+    EXPECT_THAT(Points(onTheFallen, "b"), ElementsAre(Vec3(3, -2, 0), Vec3(-3, 0, 0)));
 
     AddActor(1, -1);
     const auto effect = Cast("LineTarget", beams + R"(, "delay": 0.25, "duration": 0.5)");
@@ -45,7 +46,8 @@ TEST_F(ActorLines, BeamsEndOnTheLivingAndKeepTheirTime) {
         shown += effect->Require("a")->IsActive() ? 'x' : '-';
     }
     EXPECT_EQ(shown, "--xxx---");
-    EXPECT_THAT(Points(effect, "b"), ElementsAre(Vec3(3, -2, 0), Vec3(-1, 0, 0)));
+    // One living actor: the first of the side, who has fallen.
+    EXPECT_THAT(Points(effect, "b"), ElementsAre(Vec3(3, -2, 0), Vec3(-3, 0, 0)));
 }
 
 TEST_F(ActorLines, AnArcEndsOnTheAttackersBoneAtItsOwnDepths) {
