@@ -67,6 +67,7 @@ void OpenPackage(const Installation& installation) {
 }
 
 void OpenDataDirectory(const Installation& installation) {
+    RemoveLeftoverWrites(installation.data);
     Preferences::Instance().Open(installation.data / userFolder / "preferences.json");
     Passwords::Instance().Open(installation.data / userFolder);
     RaiseStoredVersion(installation.settings.version);

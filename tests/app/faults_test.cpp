@@ -155,6 +155,9 @@ TEST(Faults, AClientKilledWhileItSavesStartsAgainWithTheAccountWhole) {
         assert(name == "ann" and password:match("^%d+" .. ("x"):rep(65536) .. "$"), "the account is not whole")
         steps.waitForWindow("EnterGameUI")
     )lua")));
+    for (const auto& file : fs::recursive_directory_iterator(client.Data())) {
+        EXPECT_FALSE(file.path().string().ends_with(".partial")) << "a leftover of the write: " << file.path();
+    }
 }
 
 }  // namespace

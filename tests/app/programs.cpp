@@ -67,13 +67,17 @@ testing::AssertionResult Program::Writes(const std::string& text) const {
 }
 
 testing::AssertionResult Program::Succeeds() {
-    std::string written;
-    for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) written += line;
-    int status = 0;
-    waitpid(std::exchange(pid_, 0), &status, 0);
+    const auto [status, written] = Ends();
     return status == 0 ? testing::AssertionSuccess()
                        : testing::AssertionFailure() << "status " << status << ":\n"
                                                      << written;
+}
+
+Program::Ending Program::Ends() {
+    Ending ending;
+    for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) ending.written += line;
+    waitpid(std::exchange(pid_, 0), &ending.status, 0);
+    return ending;
 }
 
 PracticeServer::PracticeServer(Arguments options, int port)
@@ -85,8 +89,8 @@ PracticeServer::PracticeServer(Arguments options, int port)
 Program DrivenClient::Start(const std::filesystem::path& scenario) const {
     const auto settings = folder_.Write("settings.json", R"({"windowWidth": 480, "windowHeight": 270})");
     return {"lantern-drive",
-            {"--headless", "--draw-every", "15", "--config", settings, "--data", folder_ / "data", "--login",
-             fmt::format("127.0.0.1:{}", port_), scenario}};
+            {"--headless", "--draw-every", "15", "--config", settings, "--content", content_, "--data",
+             folder_ / "data", "--login", fmt::format("127.0.0.1:{}", port_), scenario}};
 }
 
 std::filesystem::path DrivenClient::Scenario(const std::string& code) const {

@@ -31,6 +31,13 @@ public:
     /// Waits for its end. A failure holds all that it has written since the last line read.
     testing::AssertionResult Succeeds();
 
+    struct Ending {
+        int status = 0;  // as waitpid gives it
+        std::string written;
+    };
+    /// Waits for its end, keeping all that it has written since the last line read.
+    Ending Ends();
+
 private:
     pid_t pid_ = 0;
     int output_ = -1;
@@ -54,6 +61,9 @@ public:
     explicit DrivenClient(const PracticeServer& server) : port_(server.Port()) {}
     /// Logs in at a port of loopback, as that of a proxy in front of the server.
     explicit DrivenClient(int loginPort) : port_(loginPort) {}
+    /// On a package of its own.
+    DrivenClient(const PracticeServer& server, std::filesystem::path content)
+        : port_(server.Port()), content_(std::move(content)) {}
 
     /// Starts lantern-drive, headless and in a small window.
     Program Start(const std::filesystem::path& scenario) const;
@@ -67,6 +77,7 @@ public:
 private:
     TempFolder folder_;
     int port_;
+    std::filesystem::path content_ = BuildPath("content");
 };
 
 }  // namespace lantern

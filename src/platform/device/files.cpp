@@ -1,6 +1,7 @@
 #include "platform/device/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/parse.h"
 #include "base/text.h"
 
 namespace lantern {
@@ -52,6 +54,21 @@ void FlushFolder(const fs::path& path) {
     if (folder.IsOpen()) fsync(folder.Number());
 }
 
+constexpr std::string_view temporaryEnding = ".partial";
+
+/// A name of its own, so that two processes never write into one file: ".PID-RANDOM.partial".
+fs::path TemporaryNameIn(const fs::path& folder) {
+    return folder / fmt::format(".{}-{:08x}{}", getpid(), std::random_device()(), temporaryEnding);
+}
+
+/// Whether a file is the temporary file of a write whose process has ended.
+bool IsLeftoverWrite(const fs::path& file) {
+    const std::string name = file.filename().string();
+    if (!name.starts_with('.') || !name.ends_with(temporaryEnding)) return false;
+    const auto writer = TryParse<pid_t>(name.substr(1, name.find('-') - 1));
+    return writer && *writer > 0 && kill(*writer, 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
 
 std::string ReadFile(const fs::path& path) {
@@ -81,8 +98,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, FileAcces
     fs::create_directories(folder, failure);
     if (failure) Fail(path, "written", failure.value());
 
-    // A name of its own, so that two processes never write into one file.
-    const fs::path temporary = folder / fmt::format(".{}-{:08x}.partial", getpid(), std::random_device()());
+    const fs::path temporary = TemporaryNameIn(folder);
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!file.IsOpen()) Fail(path, "written", errno);
@@ -92,6 +108,15 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, FileAcces
         Fail(path, "written", reason);
     }
     FlushFolder(folder);
+}
+
+void RemoveLeftoverWrites(const fs::path& folder) {
+    std::error_code failure;  // what cannot be read or removed is left as it is
+    for (auto file = fs::recursive_directory_iterator(folder, failure); !failure && file != fs::end(file);
+         file.increment(failure)) {
+        std::error_code ignored;
+        if (file->is_regular_file(ignored) && IsLeftoverWrite(file->path())) fs::remove(file->path(), ignored);
+    }
 }
 
 bool IsSafeRelativePath(std::string_view path) {

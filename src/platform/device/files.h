@@ -21,6 +21,10 @@ enum class FileAccess { Everyone, OwnerOnly };
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          FileAccess access = FileAccess::Everyone);
 
+/// Removes the temporary files that writes of ended processes left in the folder and below it. A process that is
+/// killed in the middle of a write leaves one; those of running processes stay, for they may yet be renamed.
+void RemoveLeftoverWrites(const std::filesystem::path& folder);
+
 /// Whether a name from outside, appended to a folder, names a file inside that folder: plain names joined by '/',
 /// with no "..", no root, no drive, no backslash and no control character.
 bool IsSafeRelativePath(std::string_view path);

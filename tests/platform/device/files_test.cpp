@@ -1,6 +1,8 @@
 #include "platform/device/files.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -42,6 +44,23 @@ TEST(Files, AFullDiskKeepsTheOldFileAndLeavesNoLitter) {
 
     EXPECT_EQ(folder.Read("data"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, OnlyTheLeftoversOfEndedWritersAreRemoved) {
+    const TempFolder folder;
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const auto leftover = [&](pid_t writer, const char* where) {
+        return folder.Write(fmt::format("{}.{}-0123abcd.partial", where, writer), "half");
+    };
+    const fs::path kept[] = {leftover(getpid(), ""), folder.Write("a/.partial", "x"), folder.Write("a/b.partial", "x")};
+    const fs::path removed[] = {leftover(ended, ""), leftover(ended, "a/b/")};
+
+    RemoveLeftoverWrites(folder.Path());
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    for (const fs::path& file : removed) EXPECT_FALSE(fs::exists(file)) << file;
+    RemoveLeftoverWrites(folder / "absent");
 }
 
 TEST(Files, OnlyPathsThatStayInsideAreSafe) {
