@@ -9,6 +9,7 @@
 #include "core/start_up.h"
 #include "net/messages/login.pb.h"
 #include "net/tcp_connect.h"
+#include "platform/engine/render/display.h"
 #include "platform/engine/scene/world.h"
 #include "support/base/temp_folder.h"
 #include "support/game/sample_package.h"
@@ -49,6 +50,7 @@ void StartToLogIn(benchmark::State& state) {
         client.Start();
         RunToLogIn(server);
         state.counters["frames"] = static_cast<double>(Time::FrameCount());
+        state.counters["drawn"] = Display::Instance().DrawnFrames();
     }
 }
 // Once, and first: only a process's first start is cold.

@@ -20,21 +20,6 @@ Vec4 FogShape(const Environment& air) {
     return air.fogMode == FogMode::Exponential ? Vec4(0, 0, air.fogDensity, 0) : Vec4(0, 0, 0, air.fogDensity);
 }
 
-gl::View ViewOf(const Camera& camera) {
-    const Environment& air = Environment::Current();
-    gl::View view{.worldToClip = camera.WorldToClip(),
-                  .eyePosition = camera.Object().Position(),
-                  .eyeForward = camera.Object().Forward(),
-                  .ambientColor = air.ambient.ToVec4(),
-                  .fogColor = air.fogColor.ToVec4(),
-                  .fogShape = FogShape(air)};
-    if (const auto light = DirectionalLight::Main()) {
-        view.lightColor = light->color.ToVec4() * light->intensity;
-        view.towardLight = -light->Object().Forward();
-    }
-    return view;
-}
-
 void DrawProjections(gl::Painter& painter, const Camera& camera, const std::vector<VisibleItem>& receivers) {
     for (const Projector* projector : Projector::AllRunning()) {
         if (!projector->material || !camera.Sees(projector->Object().Layer())) continue;
@@ -50,8 +35,7 @@ void DrawProjections(gl::Painter& painter, const Camera& camera, const std::vect
     }
 }
 
-void DrawScene(gl::Painter& painter, const Camera& camera, RenderTexture& target) {
-    const DrawList list = DrawList::For(camera);
+void DrawScene(gl::Painter& painter, const Camera& camera, RenderTexture& target, const DrawList& list) {
     const auto draw = [&](const VisibleItem& item) {
         painter.Draw(item, camera.replacementShader ? camera.replacementShader : item.material->GetShader());
     };
@@ -83,11 +67,29 @@ void RunImageEffects(gl::Painter& painter, const Camera& camera, RenderTexture& 
 
 }  // namespace
 
-void DrawCamera(gl::Painter& painter, Camera& camera, RenderTexture& target) {
+void DrawCamera(gl::Painter& painter, Camera& camera, RenderTexture& target, const DrawList* list) {
     RunHooks(camera, &CameraHook::OnBeforeCamera);
-    Guarded(camera.Object().name, [&] { DrawScene(painter, camera, target); });
+    Guarded(camera.Object().name, [&] {
+        if (list) return DrawScene(painter, camera, target, *list);
+        DrawScene(painter, camera, target, DrawList::For(camera));
+    });
     RunHooks(camera, &CameraHook::OnAfterCamera);
     RunImageEffects(painter, camera, target);
+}
+
+gl::View ViewOf(const Camera& camera) {
+    const Environment& air = Environment::Current();
+    gl::View view{.worldToClip = camera.WorldToClip(),
+                  .eyePosition = camera.Object().Position(),
+                  .eyeForward = camera.Object().Forward(),
+                  .ambientColor = air.ambient.ToVec4(),
+                  .fogColor = air.fogColor.ToVec4(),
+                  .fogShape = FogShape(air)};
+    if (const auto light = DirectionalLight::Main()) {
+        view.lightColor = light->color.ToVec4() * light->intensity;
+        view.towardLight = -light->Object().Forward();
+    }
+    return view;
 }
 
 }  // namespace lantern

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/engine/render/draw_list.h"
+#include "platform/engine/render/gl/painter.h"
+
 namespace lantern {
 
 class RenderTexture;
 struct Camera;
 
-namespace gl {
-class Painter;
-}
-
 /// One camera's turn: its hooks, clearing, the sky, the opaque things, projectors, what blends, and its image effects.
-void DrawCamera(gl::Painter& painter, Camera& camera, RenderTexture& target);
+/// Its list is drawn up after the hooks, unless it is given.
+void DrawCamera(gl::Painter& painter, Camera& camera, RenderTexture& target, const DrawList* list = nullptr);
+/// What the camera's shaders learn of it and of the air.
+gl::View ViewOf(const Camera& camera);
 
 }  // namespace lantern

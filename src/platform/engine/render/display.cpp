@@ -3,6 +3,7 @@
 #include "platform/device/files.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/camera_drawing.h"
+#include "platform/engine/render/frame_record.h"
 #include "platform/engine/render/gl/context.h"
 #include "platform/engine/render/gl/painter.h"
 #include "platform/engine/scene/world.h"
@@ -40,21 +41,25 @@ void Display::FollowWindow() {
 
 RenderTexture& Display::Picture() {
     const TargetShape shape{.width = Screen::Width(), .height = Screen::Height(), .hasDepth = true};
-    if (!picture_ || picture_->Shape() != shape) picture_ = std::make_unique<RenderTexture>(shape);
+    if (!picture_ || picture_->Shape() != shape) {
+        picture_ = std::make_unique<RenderTexture>(shape);
+        lastFrame_.reset();
+    }
     return *picture_;
 }
 
 void Display::DrawFrame() {
     undrawnFrames_ = 0;
     RenderTexture& picture = Picture();
-    painter_->Begin(picture, {});
-    painter_->Clear(Color::black);
-    painter_->ClearDepth();
+    std::vector<Camera*> cameras;
     for (const auto& camera : Camera::All()) {
-        if (!camera || !camera->IsRunning()) continue;
-        const auto target = camera->target;
-        DrawCamera(*painter_, *camera, target ? *target : picture);
+        if (camera && camera->IsRunning()) cameras.push_back(camera.Get());
     }
+    std::optional<FrameRecord> frame = FrameRecord::Take(cameras);
+    // Screens that wait draw the same for long, and without a graphics card a picture costs far more than its record.
+    const bool unchanged = frame && lastFrame_ && *frame == *lastFrame_;
+    if (!unchanged) DrawCameras(cameras, frame ? &*frame : nullptr, picture);
+    lastFrame_ = frame ? std::make_unique<FrameRecord>(std::move(*frame)) : nullptr;
     if (headless_) {
         context_->Flush();
     } else {
@@ -62,7 +67,19 @@ void Display::DrawFrame() {
         context_->Present();
     }
     RenderTexture::TrimPool();
-    drawCalls_ = painter_->EndFrame();
+    const int calls = painter_->EndFrame();
+    if (!unchanged) drawCalls_ = calls;
+}
+
+void Display::DrawCameras(const std::vector<Camera*>& cameras, const FrameRecord* frame, RenderTexture& picture) {
+    painter_->Begin(picture, {});
+    painter_->Clear(Color::black);
+    painter_->ClearDepth();
+    ++drawnFrames_;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const auto target = cameras[i]->target;
+        DrawCamera(*painter_, *cameras[i], target ? *target : picture, frame ? frame->ListFor(i) : nullptr);
+    }
 }
 
 Image Display::ReadPixels(const RenderTexture& target) {

@@ -3,12 +3,16 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/singleton.h"
 #include "platform/engine/render/render_texture.h"
 #include "platform/engine/render/screen.h"
 
 namespace lantern {
+
+class FrameRecord;
+struct Camera;
 
 namespace gl {
 class Context;
@@ -40,8 +44,10 @@ public:
     Image Screenshot();
     void SaveScreenshot(const std::filesystem::path& pngFile);
     Image ReadPixels(const RenderTexture& target);
-    /// In the last frame.
+    /// In the last frame that was drawn. A frame that would draw just what the last one drew leaves the picture.
     int DrawCalls() const { return drawCalls_; }
+    /// Pictures drawn since the display was opened.
+    int DrawnFrames() const { return drawnFrames_; }
 
     /// Throws unless the display is open.
     gl::Painter& Painter();
@@ -49,14 +55,17 @@ public:
 private:
     void FollowWindow();
     void DrawFrame();
+    void DrawCameras(const std::vector<Camera*>& cameras, const FrameRecord* frame, RenderTexture& picture);
     RenderTexture& Picture();
 
     // The painter's objects must go while their context still stands.
     std::unique_ptr<gl::Context> context_;
     std::unique_ptr<gl::Painter> painter_;
     std::unique_ptr<RenderTexture> picture_;
+    std::unique_ptr<FrameRecord> lastFrame_;
     bool headless_ = false;
     int drawCalls_ = 0;
+    int drawnFrames_ = 0;
     int undrawnFrames_ = 0;
 };
 

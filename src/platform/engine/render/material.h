@@ -17,6 +17,8 @@ struct TextureSlot {
     std::shared_ptr<Texture> texture;
     Vec2 offset{0};
     Vec2 tiling{1};
+
+    bool operator==(const TextureSlot&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(TextureSlot, (), (texture, offset, tiling))
 
@@ -54,6 +56,11 @@ public:
     void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
     void SetOffset(std::string_view property, Vec2 offset) { Slot(property).offset = offset; }
     void SetTiling(std::string_view property, Vec2 tiling) { Slot(property).tiling = tiling; }
+    /// Those that have been set, by property.
+    const std::map<std::string, TextureSlot, std::less<>>& Slots() const { return slots_; }
+
+    /// The same shader, values and textures; the textures' pixels are not compared.
+    bool operator==(const Material&) const = default;
 
     std::string name;
     /// In place of the shader's.

@@ -20,6 +20,8 @@ BOOST_DESCRIBE_ENUM(TextureWrap, Clamp, Repeat)
 struct Sampling {
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;
+
+    bool operator==(const Sampling&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Sampling, (), (filter, wrap))
 

@@ -1,3 +1,7 @@
+#include <functional>
+
+#include "platform/engine/render/camera_effect.h"
+#include "platform/engine/render/display.h"
 #include "platform/engine/render/environment.h"
 #include "platform/engine/render/level_of_detail.h"
 #include "platform/engine/scene/register_component.h"
@@ -144,6 +148,88 @@ TEST_F(Drawing, ADrawableRanksAndClipsItsOwnItems) {
     EXPECT_THAT(Seen(picture, {2.1, 0, 0}), IsColor(green));
     EXPECT_THAT(Seen(picture, {-1, 0, 0}), IsColor(green));
     EXPECT_THAT(Seen(picture, {1, 1.5, 0}), IsColor({0.5, 0.5, 0}, 0.07));
+}
+
+TEST_F(Drawing, AFrameIsDrawnOnlyWhenItDiffersFromTheLast) {
+    const auto texture = Quarters();
+    const auto material = Material::Create(ShaderName::unlit, texture);
+    const auto quad = Add("quad", material, {}, 8);
+    Display& display = Display::Instance();
+    const Image first = DrawFrame();
+    const int drawCalls = display.DrawCalls();
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a value", [&] { material->SetColor(mainColor, green); }},
+        {"a texture's pixels", [&] { texture->Paste(0, 0, Image(1, 1, blue)); }},
+        {"a texture's sampling", [&] { texture->sampling->filter = TextureFilter::Linear; }},
+        {"a place",
+         [&] {
+             quad->Object().SetPosition({1, 0, 0});
+         }},
+        {"a mesh", [&] { quad->mesh->Set(*ShapeNamed("quad")); }},
+        {"the camera", [&] { camera->background = blue; }},
+        {"the air", [&] { Environment::Current().ambient = red; }},
+        {"the screen", [&] { Screen::SetSize(side, side / 2); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const Image before = DrawFrame();
+        const int drawn = display.DrawnFrames();
+        make();
+        const Image after = DrawFrame();
+        EXPECT_EQ(display.DrawnFrames() - drawn, change == "nothing" ? 0 : 1) << change;
+        if (change == "nothing")
+            EXPECT_TRUE(std::equal(before.Bytes(), before.Bytes() + side * side * 4, after.Bytes()));
+    }
+    EXPECT_EQ(display.DrawCalls(), drawCalls);
+    EXPECT_THAT(first.At(10, 10), IsColor(red));
+}
+
+/// Does nothing, but could change anything.
+struct Watcher : CameraHook {};
+BOOST_DESCRIBE_STRUCT(Watcher, (CameraHook), ())
+REGISTER_COMPONENT(Watcher);
+
+TEST_F(Drawing, WhatARecordCannotFollowIsDrawnEveryFrame) {
+    const auto archive = MakeArchive({{"view.target", R"({"width": 4, "height": 4})"}});
+    const auto onTarget = Add("quad", Material::Create(ShaderName::unlit, archive->Load<Texture>("view.target")));
+    DrawFrame();
+    const int drawn = Display::Instance().DrawnFrames();
+    DrawFrame();
+    onTarget->SetEnabled(false);
+    camera->Object().Add<Watcher>();
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(Display::Instance().DrawnFrames() - drawn, 3);
+}
+
+/// Sets one mesh anew for each camera, as ribbons do: red to the left of the first, green to the right of the others.
+struct Facing : Drawable {
+    std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+
+    void Submit(const Camera& camera, std::vector<DrawItem>& items) override {
+        const bool first = camera.order < 0;
+        Geometry square = *ShapeNamed("quad");
+        for (Vertex& corner : square.vertices)
+            corner.position += camera.Object().Position() + Vec3(first ? -2 : 2, 0, 10);
+        mesh->Set(std::move(square));
+        items.push_back({.mesh = mesh, .material = Stage::Paint(first ? Stage::red : Stage::green)});
+    }
+};
+BOOST_DESCRIBE_STRUCT(Facing, (Drawable), ())
+REGISTER_COMPONENT(Facing);
+
+TEST_F(Drawing, AMeshSetAnewForEachCameraIsDrawnByEach) {
+    const auto first = AddCamera();
+    first->order = -1;
+    first->Object().SetPosition({100, 0, -10});
+    camera->clearMode = ClearMode::Depth;
+    SceneObject::Create("facing")->Add<Facing>();
+    for (int frame = 0; frame < 2; ++frame) {
+        const Image picture = DrawFrame();
+        EXPECT_THAT(Seen(picture, {-2, 0, 0}), IsColor(red));
+        EXPECT_THAT(Seen(picture, {2, 0, 0}), IsColor(green));
+    }
 }
 
 }  // namespace

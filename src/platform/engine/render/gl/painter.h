@@ -19,6 +19,8 @@ struct View {
     Vec3 towardLight = axisUp;
     Vec3 fogColor{};
     Vec4 fogShape{};
+
+    bool operator==(const View&) const = default;
 };
 
 /// Turns draw items into calls of OpenGL. It lives inside one context.
