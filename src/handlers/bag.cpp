@@ -42,10 +42,11 @@ void ReceivePBBagResponse(NetMessage& message) {
     for (const auto& equip : answer->equips()) bag->allEquipInfo.Set(equip.uid(), Kept(equip));
     for (const auto& rune : answer->runes()) bag->allRuneinfoodic.Set(rune.uid(), Runeinfo::From(rune));
     for (const auto& gem : answer->gems()) bag->allGemInfo.Set(gem.bid(), Kept(gem));
-    for (int page = 0; page < answer->capacity_size(); ++page) {
-        SetCapacity(*bag, page, answer->capacity(page));
-        if (page == jewelPage) bag->runemax = bag->jewelmax;  // for a list that stops before the runes
+    // The full bag gives the rune page the jewel page's capacity; only the capacity answer sets it apart.
+    for (const int page : {itemPage, jewelPage, equipPage}) {
+        if (page < answer->capacity_size()) SetCapacity(*bag, page, answer->capacity(page));
     }
+    bag->runemax = bag->jewelmax;
     Database::CheckteamEquipsPutGem();
 }
 

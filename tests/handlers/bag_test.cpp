@@ -10,13 +10,13 @@ void CloseGems() {
 const AnswerText spareRuneRemoved = {"PBRemoveBag", "runes: 22"};
 
 const HandlerCase cases[] = {
-    {.what = "the full bag adds to what is there",
+    {.what = "the full bag adds to what is there, and runes have the capacity of jewels",
      .prepare = CloseGems,
      .answer = {"PBBagResponse", "items {bid: 10002 num: 1} runes {uid: 23} capacity: [200, 80, 150, 60]"},
      .then = {{"{game.bagInfo.propmax, game.bagInfo.jewelmax, game.bagInfo.equipmax, game.bagInfo.runemax}",
-               "{200, 80, 150, 60}"},
+               "{200, 80, 150, 80}"},
               {"{game.bagInfo.allPropInfo.Count, game.bagInfo.allRuneinfoodic.Count}", "{2, 3}"}}},
-    {.what = "without a capacity of their own, runes have that of jewels",
+    {.what = "without the fourth entry, runes still have the capacity of jewels",
      .prepare = CloseGems,
      .answer = {"PBBagResponse", "capacity: [200, 80, 150]"},
      .then = {{"game.bagInfo.runemax", "80"}}},
