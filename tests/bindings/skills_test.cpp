@@ -19,8 +19,12 @@ TEST_F(SkillQueries, FindTheRowOfASpellAtItsOwnedLevel) {
                   {"{Database.FindspellsFaZhenid(2, 2), Database.FindspellsFaZhenid(2, 3)}", "{5, 0}"},
                   {"{Database.GetSpellinfo(3).id, Database.GetSpellinfo(4)}", "{1}"},
                   {"Database.GetConfigSpell(99).id", "5"},
-                  {"Database.GetNextSpellPlayerlevel(2)", "-1"}});
+                  {"Database.GetNextSpellPlayerlevel(2)", "-1"},
+                  {"Database.Getzhenfascore()", "20"}});  // the owned level's score alone, not the levels below
     ExpectScriptErrors({{"Database.GetFazhenId(2, 1)", "no group 2"}, {"Database.GetzhanfaUPid(9)", "the spell 9"}});
+
+    session->SpellListInfo = {};
+    ExpectValues({{"Database.Getzhenfascore()", "0"}});
 }
 
 TEST_F(SkillQueries, CountLevelsFromOneAndSumUnlockedSpecialSkills) {
