@@ -36,7 +36,7 @@ void BindRoot(lua::State& state) {
 }
 
 void BindRecords(lua::State& state) {
-    lua::Class<ActivityInfo>(state, "ActivityInfo").New<>();
+    lua::Class<ActivityInfo>(state, "ActivityInfo").New<>().Static("New", &ActivityInfo::From);
     lua::Class<FairylandOppoInfo>(state, "FairylandOppoInfo");
     lua::Class<FairylandInfo>(state, "FairylandInfo")
         .New<>()

@@ -2,6 +2,7 @@
 #include "model/guild.h"
 #include "model/ranking.h"
 #include "model/world_boss.h"
+#include "net/messages/activity.pb.h"
 #include "net/messages/dungeon.pb.h"
 #include "net/messages/play.pb.h"
 #include "support/game/script_world.h"
@@ -55,6 +56,13 @@ TEST_F(SessionScripts, KeepWhatTheyHoldWhenTheRootIsDropped) {
     EXPECT_TRUE(root.expired());
     ExpectValues({{"player.name", R"("Ada")"}, {"equips[0]", "1"}, {"hero.attrs[0]", "30"}, {"Database.game", "nil"}});
     ExpectScriptErrors({{"Database.GetPlayerInfo()", "no session"}, {"player:GetVITMax()", "no session"}});
+}
+
+TEST_F(SessionScripts, MakeActivitiesEmptyOrFromTheirMessage) {
+    state.SetGlobal("activity", FromText<PBActivityInfo>(R"(aid: 4 plan: 2 icon: "sun" posterIcon: "moon")"));
+    state.Run("made, empty = ActivityInfo.New(activity), ActivityInfo.New()");
+    ExpectValues({{"{made.aid, made.plan, made.icon, made.achieve.Count}", R"({4, 2, "sun", 0})"},
+                  {"{empty.aid, empty.icon, empty.exchange.Count}", R"({0, "", 0})"}});
 }
 
 TEST_F(SessionScripts, GetAnErrorForARecordThatTheyCleared) {
