@@ -43,6 +43,11 @@ const HandlerCase cases[] = {
      .answer = {"PBGuildRefresh", "type: 2"},
      .effects = {"close GuildUI", "note 18066", "state HOME"},
      .then = {{"{game.player.guiId, game.guildlogtime, game.HomeStateFlag}", R"({0, 0, "GuildUI"})"}}},
+    {.what = "expelled while away from the guild's window",
+     .given = "game.player.guiId = 3",
+     .answer = {"PBGuildRefresh", "type: 2"},
+     .effects = {"note 18066"},
+     .then = {{"{game.player.guiId, game.HomeStateFlag}", R"({0, ""})"}}},
     {.what = "invited",
      .answer = {"PBGuildRefresh", "type: 3 gid: 3 param: 'Come'"},
      .effects = {"sound tinkle"},
@@ -140,6 +145,10 @@ const HandlerCase cases[] = {
      .answer = {"PBGTowerOpenResponse", "info {guwu: 2}"},
      .effects = {"ArmygroupTowerOpenUI.OpenReceive()", "close ArmygroupTowerOpenUI", "scene ARMYGROUPTOWER"},
      .then = {{"{game.armygrouptowerinfo.closetime - 1709697600000, game.guwuCounts.guwucount}", "{1800000, 2}"}}},
+    {.what = "an open tower away from its gate is only refreshed",
+     .open = {"ArmygroupTowerUI"},
+     .answer = {"PBGTowerOpenResponse", "info {guwu: 2}"},
+     .effects = {"ArmygroupTowerUI.Receivetowerinfo()"}},
     {.what = "a tower fight is always won",
      .answer = {"PBGTowerFightResponse", ""},
      .effects = {"state ARENA"},
@@ -158,10 +167,27 @@ const HandlerCase cases[] = {
      .answer = {"PBGBattleHomeResponse", "apply: 1 myguild {defends {position: 2 blood: 30}}"},
      .effects = {"MainBtnUI.ReceivePenglaiHome(0, false)", "note 28009"},
      .then = {{"{game.EventBookinfo.alleventnum[12], game.fortPos[1]}", "{1, 30}"}}},
+    {.what = "off the sign-up days the battle keeps its count",
+     .prepare =
+         [] {
+             LockEventBook();
+             PutRow(ConfigPlay{.id = 18, .weekOpen = {0, 0, 0, 0, 0, 0, 0}});
+         },
+     .given = "game.EventBookinfo.alleventnum[12] = 3",
+     .answer = {"PBGBattleHomeResponse", ""},
+     .then = {{"{game.EventBookinfo.alleventnum[12], game.EventBookinfo.alleventtype[12]}", "{3, true}"}}},
+    {.what = "a battle under way has nothing to sign up for",
+     .prepare = PutGuildRows,
+     .given = "game.EventBookinfo.alleventnum[12] = 3",
+     .answer = {"PBGBattleHomeResponse", "state: 1"},
+     .then = {{"game.EventBookinfo.alleventnum[12]", "0"}}},
     {.what = "a stand-in's attack is not replayed",
      .open = {"PenglaiUI_HomeUI"},
      .answer = {"PBGBattleFightResponse", "myguild {} opguild {} myinfo {sub: 1}"},
      .effects = {"send PBGBattleHomeRequest {}"}},
+    {.what = "nor asked about away from the fortress",
+     .answer = {"PBGBattleFightResponse", "myguild {} myinfo {sub: 1}"},
+     .then = {{"game.pengLaiInfo.myinfo.sub", "1"}, {keptReplay, "{0, 0, 0}"}}},
 };
 INSTANTIATE_TEST_SUITE_P(Guild, HandlerCases, testing::ValuesIn(cases));
 
