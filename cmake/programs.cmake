@@ -57,4 +57,7 @@ endif()
 
 if(LANTERN_FUZZ)
     add_programs_of(fuzz -fsanitize=fuzzer)
+    add_executable(dispatch_seeds EXCLUDE_FROM_ALL fuzz/game/seeds/dispatch.cpp)
+    target_link_libraries(dispatch_seeds PRIVATE game_support)
+    use_precompiled_header(dispatch_seeds tests)
 endif()

@@ -16,34 +16,12 @@ namespace lantern {
 namespace {
 
 using google::protobuf::FieldDescriptor;
-using google::protobuf::Message;
 
 /// The handlers that close the connection, or may.
 const std::set<std::string_view> disconnecting = {
     "ReceivePBVersionResponse", "ReceivePBPreRegistResponse", "ReceivePBPreLoginResponse",
     "ReceivePBLoginResponse",   "ReceivePBSessionResponse",   "ReceiveSystemMessageResponse",
 };
-
-/// Gives every field but `cmd` and `result` the number, or two of them.
-void Fill(Message& message, int number, int depth = 4) {
-    const auto& fields = *message.GetReflection();
-    for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
-        const FieldDescriptor* field = message.GetDescriptor()->field(i);
-        if (field->name() == "cmd" || field->name() == "result") continue;
-        for (int entry = 0; entry < (field->is_repeated() ? 2 : 1); ++entry) {
-            if (!field->message_type()) {
-                const bool isText = field->cpp_type() == FieldDescriptor::CPPTYPE_STRING;
-                const std::string text =
-                    isText ? "'text'" : std::to_string(field->cpp_type() == FieldDescriptor::CPPTYPE_BOOL ? 1 : number);
-                google::protobuf::TextFormat::ParseFieldValueFromString(text, field, &message);
-            } else if (depth > 0) {
-                Fill(field->is_repeated() ? *fields.AddMessage(&message, field)
-                                          : *fields.MutableMessage(&message, field),
-                     number, depth - 1);
-            }
-        }
-    }
-}
 
 /// Empty, garbage, refused, and filled with the numbers that most handlers branch on.
 std::vector<std::string> BodiesOf(int cmd) {

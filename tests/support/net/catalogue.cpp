@@ -1,5 +1,7 @@
 #include "support/net/catalogue.h"
 
+#include <google/protobuf/text_format.h>
+
 #include <filesystem>
 #include <set>
 
@@ -28,6 +30,27 @@ const google::protobuf::Descriptor* MessageTypeOf(int cmd) {
         if (field && field->enum_type() && field->default_value_enum()->number() == cmd) return type;
     }
     throw Error("no message has the command id {}", cmd);
+}
+
+void Fill(google::protobuf::Message& message, int number, int depth) {
+    using google::protobuf::FieldDescriptor;
+    const auto& fields = *message.GetReflection();
+    for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
+        const FieldDescriptor* field = message.GetDescriptor()->field(i);
+        if (field->name() == "cmd" || field->name() == "result") continue;
+        for (int entry = 0; entry < (field->is_repeated() ? 2 : 1); ++entry) {
+            if (!field->message_type()) {
+                const bool isText = field->cpp_type() == FieldDescriptor::CPPTYPE_STRING;
+                const std::string text =
+                    isText ? "'text'" : std::to_string(field->cpp_type() == FieldDescriptor::CPPTYPE_BOOL ? 1 : number);
+                google::protobuf::TextFormat::ParseFieldValueFromString(text, field, &message);
+            } else if (depth > 0) {
+                Fill(field->is_repeated() ? *fields.AddMessage(&message, field)
+                                          : *fields.MutableMessage(&message, field),
+                     number, depth - 1);
+            }
+        }
+    }
 }
 
 }  // namespace lantern
