@@ -6,6 +6,7 @@
 #include "config/rows/rune.h"
 #include "config/rows/shop.h"
 #include "model/hero_info.h"
+#include "model/manor.h"
 #include "model/pet.h"
 #include "net/messages/box.pb.h"
 #include "net/messages/hero.pb.h"
@@ -146,6 +147,40 @@ TEST_F(Belongings, DecompositionAndTheWishBox) {
     session->wishs = {FromText<protobuf::PBWisnInfo>("allHeros {key: 20101 value: 3} selectHeros: [20102]")};
     ExpectValues({{"{Database.GetBoxWishAllHeroCount(20101, 0), Database.GetBoxWishAllHeroCount(1, 0)}", "{3, 0}"},
                   {"Database.GetBoxWishSelectHero()", "{20102}"}});
+}
+
+TEST_F(Belongings, ComparisonsThatScriptsCall) {
+    bag->GetHeroInfo(world::knight)->attrs[2] = 5;
+    bag->GetHeroInfo(world::mage)->attrs[2] = 3;
+    bag->GetHeroInfo(world::archer)->attrs[2] = 3;
+    PutRow(ConfigJewel{.id = 30002, .quality = 2});
+    PutJewel("uid: 13 bid: 30002 attrs: [9, 0, 0]");
+    state.Run("jewels = Database.game.bagInfo.allJewelinfodic");
+    ExpectValues(
+        {{"{Database.SortEntrust(20102, 20101), Database.SortEntrust(20101, 20102)}", "{1, -1}"},
+         {"{Database.SortEntrust(20102, 20103), Database.SortEntrust(20103, 20102)}", "{-1, 1}"},
+         {"Database.SortEntrust(20103, 20103)", "1"},
+         {"{Database.SortDecomposeJewes(jewels[13], jewels[12]), Database.SortDecomposeJewes(jewels[12], jewels[12])}",
+          "{-1, 1}"}});
+}
+
+TEST_F(Belongings, SmallListsOfTheSession) {
+    session->ShowTitleRed = {70001, 70002, 70001};
+    session->readlt = {"a", "b", "a"};
+    session->herospecialSkillList = {FromText<protobuf::PBSpecialSkill>("id: 14 param: [3, 9]"),
+                                     FromText<protobuf::PBSpecialSkill>("id: 15 param: [100]"),
+                                     FromText<protobuf::PBSpecialSkill>("id: 14 param: [4]")};
+    bag->GetHeroInfo(world::knight)->costChips = {FromText<protobuf::IntIntEntry>("key: 21101 value: 6")};
+    state.Run(R"lua(
+        Database.RemoveTitleNew(70001) Database.RemoveTitleNew(1)
+        Database.RemoveListData("a") Database.RemoveListData("c")
+        Database.SetManorSkin(3) Database.SetManorSkin(3))lua");
+    ExpectValues({{"Database.ReturnNewTitleId()", "{70002, 70001}"},
+                  {"Database.ReadPackTable()", R"({"b", "a"})"},
+                  {"{Database.CheckManorskinByid(3), Database.CheckManorskinByid(4)}", "{true, false}"},
+                  {"Database.GetskillAddVit()", "7"},
+                  {"Database.GetCostChipByReborn(20101)[21101]", "6"}});
+    EXPECT_EQ(std::ranges::count(session->manorinfo[0]->themes, 3), 2);
 }
 
 TEST_F(Belongings, AsManyPurchasesAsTheMoneyCovers) {
