@@ -17,8 +17,9 @@ std::vector<size_t> SortedPositions(size_t count, const std::function<bool(size_
 template <class Sequence, class Compare = std::compare_three_way>
 void Sort(Sequence&& sequence, Compare compare = {}) {
     std::vector items(std::begin(sequence), std::end(sequence));
-    const auto order =
-        SortedPositions(items.size(), [&](size_t a, size_t b) { return compare(items[a], items[b]) > 0; });
+    // NOLINTNEXTLINE(modernize-use-nullptr): an ordering is compared with a literal 0, which is no null pointer
+    const auto goesAfter = [&](size_t a, size_t b) { return compare(items[a], items[b]) > 0; };
+    const auto order = SortedPositions(items.size(), goesAfter);
     for (size_t i = 0; i < order.size() && i < static_cast<size_t>(std::size(sequence)); ++i) {
         std::begin(sequence)[i] = std::move(items[order[i]]);
     }
