@@ -29,8 +29,8 @@ void Sort(Sequence&& sequence, Compare compare = {}) {
 template <class Sequence, class Key>
 void SortBy(Sequence&& sequence, Key key) {
     using Item = std::iter_value_t<decltype(std::begin(sequence))>;
-    std::vector<std::pair<std::decay_t<std::invoke_result_t<Key, Item&>>, Item>> keyed;
-    for (Item item : sequence) keyed.emplace_back(std::invoke(key, item), item);
+    std::vector<std::pair<std::decay_t<std::invoke_result_t<Key, const Item&>>, Item>> keyed;
+    for (const Item& item : sequence) keyed.emplace_back(std::invoke(key, item), item);
     Sort(keyed, [](const auto& a, const auto& b) { return a.first <=> b.first; });
     std::transform(keyed.begin(), keyed.end(), std::begin(sequence),
                    [](auto& entry) { return std::move(entry.second); });
