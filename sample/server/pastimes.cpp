@@ -35,9 +35,14 @@ void ShowFarm(Peer& peer, const std::string&) {
     peer.Send(response);
 }
 
+/// A byte of a body that the client packs as unsigned bytes.
+int ByteOf(const std::string& body, int index) {
+    return static_cast<unsigned char>(At(body, index));
+}
+
 void Plant(Peer& peer, const std::string& body) {
-    const int field = At(body, 0);
-    const int crop = ConfigManorCrops::Get(At(body, 1))->id;
+    const int field = ByteOf(body, 0);
+    const int crop = ConfigManorCrops::Get(ByteOf(body, 1))->id;
     At(peer.Player().crops, field) = crop;
     PBManorFieldResponse response;
     response.set_type(1);

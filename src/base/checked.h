@@ -24,7 +24,7 @@ decltype(auto) At(Sequence&& sequence, int64_t index) {
 template <std::integral To = int>
 To Truncate(double value) {
     const double whole = std::trunc(value);
-    const double firstTooLarge = 2.0 * static_cast<double>(std::numeric_limits<To>::max() / 2 + 1);
+    const double firstTooLarge = std::ldexp(1.0, std::numeric_limits<To>::digits);
     if (!(whole >= static_cast<double>(std::numeric_limits<To>::min()) && whole < firstTooLarge)) {
         throw Error("{} does not fit an integer of {} bits", value, sizeof(To) * 8);
     }

@@ -17,8 +17,9 @@ std::vector<size_t> SortedPositions(size_t count, const std::function<bool(size_
 template <class Sequence, class Compare = std::compare_three_way>
 void Sort(Sequence&& sequence, Compare compare = {}) {
     std::vector items(std::begin(sequence), std::end(sequence));
-    const auto order =
-        SortedPositions(items.size(), [&](size_t a, size_t b) { return compare(items[a], items[b]) > 0; });
+    // NOLINTNEXTLINE(modernize-use-nullptr): an ordering is compared with a literal 0, which is no null pointer
+    const auto goesAfter = [&](size_t a, size_t b) { return compare(items[a], items[b]) > 0; };
+    const auto order = SortedPositions(items.size(), goesAfter);
     for (size_t i = 0; i < order.size() && i < static_cast<size_t>(std::size(sequence)); ++i) {
         std::begin(sequence)[i] = std::move(items[order[i]]);
     }
@@ -28,8 +29,8 @@ void Sort(Sequence&& sequence, Compare compare = {}) {
 template <class Sequence, class Key>
 void SortBy(Sequence&& sequence, Key key) {
     using Item = std::iter_value_t<decltype(std::begin(sequence))>;
-    std::vector<std::pair<std::decay_t<std::invoke_result_t<Key, Item&>>, Item>> keyed;
-    for (Item item : sequence) keyed.emplace_back(std::invoke(key, item), item);
+    std::vector<std::pair<std::decay_t<std::invoke_result_t<Key, const Item&>>, Item>> keyed;
+    for (const Item& item : sequence) keyed.emplace_back(std::invoke(key, item), item);
     Sort(keyed, [](const auto& a, const auto& b) { return a.first <=> b.first; });
     std::transform(keyed.begin(), keyed.end(), std::begin(sequence),
                    [](auto& entry) { return std::move(entry.second); });

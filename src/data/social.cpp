@@ -45,7 +45,7 @@ void RemoveFriendGiftatindex(int fid, int index) {
     auto givers = Session()->firendGifts;
     const auto entries = givers.Where([&](const auto& giver) { return giver->pid == fid; });
     if (entries.empty()) return;
-    const auto giver = entries.Last();
+    const auto& giver = entries.Last();
     ShowRewards(Entries{giver->rewards[index]});
     giver->rewards.RemoveAt(index);
     if (giver->rewards.empty()) givers.Remove(giver);

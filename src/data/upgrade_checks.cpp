@@ -67,7 +67,7 @@ typename Step::Ptr NextRuneStep(const List<typename Step::Ptr>& steps, int searc
     if (grade >= *steps.Last().*gradeOf) return nullptr;
     for (int i = 0; i < searched; ++i) {
         if (grade != 0 && grade != *steps[i].*gradeOf) continue;
-        const auto next = steps[grade == 0 ? i : i + 1];
+        const auto& next = steps[grade == 0 ? i : i + 1];
         if (next->level <= level) return next;
     }
     return nullptr;

@@ -24,7 +24,8 @@ int WeightedDraw(const List<int>& weights, int count) {
     for (int i = 0; i < count; ++i) sum += weights[i];
     int drawn = Random::Int(0, sum);
     for (int i = 0; i < count - 1; ++i) {
-        if ((drawn -= weights[i]) < 0) return i;
+        drawn -= weights[i];
+        if (drawn < 0) return i;
     }
     return count - 1;
 }

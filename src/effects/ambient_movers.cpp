@@ -121,7 +121,10 @@ public:
         const float step = (budget_ > 0 ? speed_ : -speed_) * Time::Delta();
         Object().Rotate({step, step, 0});
         if (budget_ < 0) return;
-        if (budget_ > 0 && (budget_ -= step) > 0) return;
+        if (budget_ > 0) {
+            budget_ -= step;
+            if (budget_ > 0) return;
+        }
         DrawSize();
         RandRota();
     }

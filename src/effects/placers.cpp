@@ -73,6 +73,7 @@ struct singleAxisLookat : Component {
     bool axisZ = false;
     Vec3 lookatAngle{};
 
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): an event method by this name, deliberately not the enable step
     void Onenable() { lookatAngle = Object().Euler(); }
     void OnFrame() override {
         const glm::bvec3 copied(axisX, axisY, axisZ);

@@ -61,7 +61,7 @@ void ReceivePBManorWishResponse(NetMessage& message) {
     ReportEvent(EventSlot::farmWish, 0, false);
     const bool atFriends = answer->vid() != 0 || answer->type() != 0;
     if (atFriends) farms[ManorInfo::ownSlot]->MarkWishedAt(answer->vid());
-    const auto farm = farms[atFriends ? ManorInfo::visitedSlot : ManorInfo::ownSlot];
+    const auto& farm = farms[atFriends ? ManorInfo::visitedSlot : ManorInfo::ownSlot];
     farm->SetPBManorWish(Share(answer, answer->info()));
     farm->iswish = 1;
     if (const auto windmill = IfOpen("Manor_WindmillUI")) {

@@ -54,6 +54,7 @@ void Describe(ClassInfo& type);
 
 template <class T>
 ClassInfo& ClassOf() {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): sizeof fails to compile for an incomplete type, which is the test
     static_assert(sizeof(T) > 0, "Include the header of each class that scripts can reach from here");
     return ClassOf(typeid(T), &Describe<std::remove_cv_t<T>>);
 }

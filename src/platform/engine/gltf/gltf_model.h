@@ -45,6 +45,7 @@ public:
     /// The same, as elements of `float`, `Vec2`, `Vec3`, `Vec4` or `Mat4`.
     template <class Element>
     std::vector<Element> Read(int accessor) const {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): a `float` element is rightly one number wide
         const std::vector<float> numbers = ReadNumbers(accessor, sizeof(Element) / sizeof(float));
         std::vector<Element> elements(numbers.size() * sizeof(float) / sizeof(Element));
         std::ranges::copy(std::as_bytes(std::span(numbers)), std::as_writable_bytes(std::span(elements)).begin());
