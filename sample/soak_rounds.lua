@@ -5,7 +5,7 @@ local steps = dofile(drive.folder .. "steps.lua")
 
 local rounds = tonumber(os.getenv("SOAK_ROUNDS") or 200)
 local every = tonumber(os.getenv("SOAK_EVERY") or 10)
-local account, password = "soak", "lantern"
+local account, password = os.getenv("SOAK_ACCOUNT") or "soak", "lantern"
 
 local function LookAround()
     steps.open("MainBtnUI/menu/heroes", "RoleinfoUI")

@@ -5,7 +5,7 @@ local steps = dofile(drive.folder .. "steps.lua")
 
 local actions = tonumber(os.getenv("SOAK_TAPS") or 100000)
 local every = tonumber(os.getenv("SOAK_EVERY") or 10000)
-local account, password = "tapper", "lantern"
+local account, password = os.getenv("SOAK_ACCOUNT") or "tapper", "lantern"
 -- Actions away from the city before the player is taken back to it: long enough for a battle or a scene to be used.
 local patience = 600
 local keys = {"Escape", "Return", "Tab", "Backspace", "Delete", "Left", "Right", "Home", "End"}

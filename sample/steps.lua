@@ -180,23 +180,7 @@ function steps.tapPlayer()
         else
             drive.tap(Vector2(sighting.x, sighting.y))
             if Database.game.ShowPlayerDetailsFlag or GUIManager.Instance:FindWindow("PlayerDetailInfoUI") then
-                -- Memory
-
---- Lua's memory after a full collection and the process's resident memory, both in KiB.
-function steps.memory()
-    collectgarbage("collect")
-    local file = assert(io.open("/proc/self/status"))
-    local status = file:read("*a")
-    file:close()
-    return collectgarbage("count"), tonumber(status:match("VmRSS:%s*(%d+)"))
-end
-
-function steps.printMemory(when)
-    print(("%s: Lua %.0f KiB, resident %d KiB"):format(when, steps.memory()))
-    io.stdout:flush()  -- for whoever follows a long run
-end
-
-return steps.waitForWindow("PlayerDetailInfoUI")
+                return steps.waitForWindow("PlayerDetailInfoUI")
             end
         end
     end

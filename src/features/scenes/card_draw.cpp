@@ -25,6 +25,8 @@ Task ShowEffect(Ref<GetCardManager> scene, std::string name) {
     co_await PrefabsFactory::Instance().LoadPrefab(PrefabsFactory::UIPREFAB, name);
     const auto effect = PrefabsFactory::Instance().GetGUIPrefab(name);
     if (!scene || !effect) co_return;
+    // A draw may come before the last one's effect is shown, or without the script taking it away.
+    if (scene->getFX) scene->getFX->Destroy();
     scene->getFX = effect->Copy();
     scene->getFX->SetParent(scene->GetFXPos);
     scene->GetFXPos->SetLocalPosition({});

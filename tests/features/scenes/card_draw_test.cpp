@@ -102,5 +102,16 @@ TEST_F(CardDrawTest, LoadsThatOutliveTheSceneLeaveNothingBehind) {
     EXPECT_EQ(Find("pose3")->LocalPosition(), Vec3(0));
 }
 
+TEST_F(CardDrawTest, ADrawReplacesTheLastEffect) {
+    const auto scene = GetCardManager::Instance();
+    scene->CreateEffect();
+    scene->CreateEffect();
+    StepFrames(framesToLoad);
+    scene->CreateEffect();
+    StepFrames(framesToLoad);
+    EXPECT_EQ(Find("pose3")->ChildCount(), 1);
+    EXPECT_EQ(Find("pose3")->Children().front(), scene->getFX);
+}
+
 }  // namespace
 }  // namespace lantern
