@@ -25,6 +25,8 @@ Task ShowEffect(Ref<GetCardManager> scene, std::string name) {
     co_await PrefabsFactory::Instance().LoadPrefab(PrefabsFactory::UIPREFAB, name);
     const auto effect = PrefabsFactory::Instance().GetGUIPrefab(name);
     if (!scene || !effect) co_return;
+    // Every draw makes a new effect; the one of the last draw has played out.
+    if (scene->getFX) scene->getFX->Destroy();
     scene->getFX = effect->Copy();
     scene->getFX->SetParent(scene->GetFXPos);
     scene->GetFXPos->SetLocalPosition({});
