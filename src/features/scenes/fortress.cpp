@@ -23,6 +23,10 @@ void PengLaiManager::OnStart() {
     GUICamera = GameManager::Instance().guiCamera;
     MainCamerObj->SetLocalPosition(maincamerposition);
     MainCamerObj->SetLocalEuler(maincamerEulerAngles);
+    // A fort that the last answer does not name shows nothing.
+    for (const auto& fort : Pos) {
+        for (const auto& look : fort->Children()) look->SetActive(false);
+    }
     Database::SetFort(false);
 }
 

@@ -96,9 +96,12 @@ TEST_F(CardDrawTest, LoadsThatOutliveTheSceneLeaveNothingBehind) {
     ExpectScriptErrors({{"Database.PlayAni('gasya_03_01', 0)", "GetCardCallScript"}});
 
     Enter(SpecialUIs::GETCARD);
-    GetCardManager::Instance()->CreateEffect();
-    StepFrames(framesToLoad);
+    for (int draw = 0; draw < 3; ++draw) {
+        GetCardManager::Instance()->CreateEffect();
+        StepFrames(framesToLoad);
+    }
     EXPECT_TRUE(Find("GetCardScene/pose3/getcardfxPrefab"));
+    EXPECT_EQ(Find("pose3")->ChildCount(), 1);
     EXPECT_EQ(Find("pose3")->LocalPosition(), Vec3(0));
 }
 

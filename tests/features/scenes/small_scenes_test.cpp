@@ -71,9 +71,12 @@ TEST_F(FeatureSceneTest, TheFortressShowsTheStateOfItsFortsAndTurnsWithADrag) {
         }
         return looks;
     };
-    session->fortPos = {5, 0, 0, 3, 0, 0};
+    session->fortPos = {5, 0};
     lua.Run("Database.SetFort(true)");
     Settle(SpecialUIs::PENGLAI);
+    EXPECT_EQ(forts(), "id");
+    session->fortPos = {5, 0, 0, 3, 0, 0};
+    lua.Run("Database.SetFort(false)");
     EXPECT_EQ(forts(), "iddidd");
     Dispatch({"PBGBattleHomeResponse", "state: 1 myguild {defends {position: 2 blood: 9}}"});
     EXPECT_EQ(forts(), "aiaaaa");
