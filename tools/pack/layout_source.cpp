@@ -124,8 +124,7 @@ struct Place {
 
 class NodeReader {
 public:
-    NodeReader(std::optional<Json> parts, Preloads preloads)
-        : parts_(std::move(parts)), preloads_(std::move(preloads)) {}
+    NodeReader(std::optional<Json> parts, Preloads preloads) : parts_(std::move(parts)), preloads_(preloads) {}
 
     CtrlInfo ReadRoot(const std::string& window, const Node& json) {
         return Read(json, {.name = window, .type = GUIType::GUI_FORM}, {}, headerFields);

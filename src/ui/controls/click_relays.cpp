@@ -81,7 +81,9 @@ void MobUIClickButton::OnStart() {
 }
 
 void MobUIClickButton::OnFrame() {
-    if (rested_ && (*rested_ += Time::Delta()) >= maxtime) rested_.reset();
+    if (!rested_) return;
+    *rested_ += Time::Delta();
+    if (*rested_ >= maxtime) rested_.reset();
 }
 
 void MobUIClickButton::OnClick() {
