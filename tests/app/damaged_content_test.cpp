@@ -68,6 +68,10 @@ struct Case {
 const Case cases[] = {
     {"a table of the update screen", "GUI/DataTable/ConfigUpdateText.bytes", Harm::Remove, "ConfigUpdateText",
      Outcome::Stops},
+    {"a table of the game", "GUI/DataTable/ConfigHero.bytes", Harm::Garble, "ConfigHero cannot be loaded: its header",
+     Outcome::Stops},
+    {"a table of the game", "GUI/DataTable/ConfigHero.bytes", Harm::Truncate, "ConfigHero cannot be loaded: line",
+     Outcome::Stops},
     {"a window layout", "GUI/data/VX_LoginBtnUI.bytes", Harm::Remove, "LoginBtnUI", Outcome::NoForm},
     {"a window layout", "GUI/data/VX_LoginBtnUI.bytes", Harm::Garble, "LoginBtnUI", Outcome::NoForm},
     {"a window script", "lua64/LoginBtnUI.lua", Harm::Garble, "LoginBtnUI", Outcome::NoForm},
