@@ -81,7 +81,7 @@ void GameManager::backToLogin() {
         GUIManager::Instance().CloseAllUI();
     });
     if (Status() == GameStatus::LOGIN) {
-        LoginState::OpenWindows();
+        static_cast<LoginState&>(State(GameStatus::LOGIN)).OpenWindows();
     } else {
         SwitchThroughChange(GameStatus::LOGIN);
     }
