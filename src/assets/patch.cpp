@@ -47,7 +47,7 @@ bool IsList(const UpdateEntry& entry) {
 void StoreList(const char* listName, UpdateList list) {
     std::set<std::string> named;
     for (const UpdateEntry& entry : list) named.insert(entry.file);
-    for (const UpdateEntry& earlier : ReadUpdateList(listName)) {
+    for (const UpdateEntry& earlier : ReadUpdateList(listName).value_or(UpdateList{})) {
         if (!named.contains(earlier.file)) list.push_back(earlier);
     }
     WriteUpdateList(listName, list);
@@ -56,11 +56,11 @@ void StoreList(const char* listName, UpdateList list) {
 }  // namespace
 
 int StoredVersion() {
-    return Preferences::Instance().GetInt("Version");
+    return Preferences::Instance().GetInt(storedVersionKey);
 }
 
 void RaiseStoredVersion(int version) {
-    if (version > StoredVersion()) Preferences::Instance().SetInt("Version", version);
+    if (version > StoredVersion()) Preferences::Instance().SetInt(storedVersionKey, version);
 }
 
 Patch::Patch(std::string baseAddress, int from, int to) : baseAddress_(std::move(baseAddress)), from_(from), to_(to) {
@@ -80,7 +80,7 @@ Task Patch::Run() {
 
     UpdateList listed = mainList;
     listed.insert(listed.end(), cdnList.begin(), cdnList.end());
-    saved_ = ReadUpdateList(resumeListName);
+    saved_ = ReadUpdateList(resumeListName).value_or(UpdateList{});
     co_await FetchFiles(Missing(listed));
 
     if (hasCdnList) StoreList(cdnListName, cdnList);

@@ -4,9 +4,13 @@
 #include "base/log.h"
 #include "base/parse.h"
 #include "platform/device/files.h"
+#include "platform/device/preferences.h"
 
 namespace lantern {
 namespace {
+
+/// What every stored list begins with; each of its lines ends with a line feed.
+constexpr std::string_view storedHeader = "version\tfile\n";
 
 bool IsContentPath(const std::string& file) {
     const std::string top = Split(file, '/').front();
@@ -29,25 +33,37 @@ UpdateList ParseUpdateList(std::string_view text, std::string_view listName) {
     return list;
 }
 
-UpdateList ReadUpdateList(const char* listName) {
-    UpdateList list;
-    Guarded("update list", [&] {
-        list = ParseUpdateList(TryReadFile(AsyncLoader::Instance().UPDATE_PATH / listName).value_or(""), listName);
-    });
-    return list;
+std::optional<UpdateList> ReadUpdateList(const char* listName) {
+    const std::filesystem::path file = AsyncLoader::Instance().UPDATE_PATH / listName;
+    const auto text = TryReadFile(file);
+    if (!text) return UpdateList{};
+    try {
+        // Lines of garbage may well parse, and a list that is cut short between lines does.
+        if (!text->starts_with(storedHeader) || !text->ends_with('\n')) throw Error("{} is damaged", listName);
+        return ParseUpdateList(*text, listName);
+    } catch (const Error& error) {
+        const std::string kept = file.string() + ".damaged";
+        std::filesystem::rename(file, kept);
+        LogError("update list: {}; the file is kept as {}", error.what(), kept);
+        return std::nullopt;
+    }
 }
 
 void WriteUpdateList(const char* listName, const UpdateList& list) {
-    std::string text = "version\tfile\n";
+    std::string text(storedHeader);
     for (const UpdateEntry& entry : list) text += fmt::format("{}\t{}\n", entry.version, entry.file);
     WriteFileAtomically(AsyncLoader::Instance().UPDATE_PATH / listName, text);
 }
 
 void UseUpdatedFiles(int builtInVersion) {
+    std::vector<UpdateEntry> entries;
     for (const char* listName : {mainListName, cdnListName}) {
-        for (const UpdateEntry& entry : ReadUpdateList(listName)) {
-            if (entry.version > builtInVersion) AsyncLoader::Instance().MarkUpdated(entry.file);
-        }
+        const auto list = ReadUpdateList(listName);
+        if (!list) return Preferences::Instance().SetInt(storedVersionKey, builtInVersion);
+        entries.insert(entries.end(), list->begin(), list->end());
+    }
+    for (const UpdateEntry& entry : entries) {
+        if (entry.version > builtInVersion) AsyncLoader::Instance().MarkUpdated(entry.file);
     }
 }
 

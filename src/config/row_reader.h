@@ -78,13 +78,17 @@ std::shared_ptr<const T> ReadLine(std::string_view line, const std::vector<int>&
     return row;
 }
 
-/// The rows of a table's text. A later row replaces an earlier one of the same key, in its place.
+/// The rows of a table's text. A later row replaces an earlier one of the same key, in its place. Throws for a text
+/// that is not a whole table; a cell that does not hold what its column needs is read as `RowReader` reads it.
 template <class T>
 typename CSVTable<int, T>::Rows ReadRows(std::string_view text) {
     LineReader lines(text);
-    const std::vector<int> itemCounts = ReadHeader(ColumnsOf<T>(), TakeHeader(lines));
+    const std::vector<Column> columns = ColumnsOf<T>();
+    const std::string_view header = TakeHeader(lines, columns);
+    const std::vector<int> itemCounts = ReadHeader(columns, header);
+    const size_t headerCells = CellReader(header).Count();
     typename CSVTable<int, T>::Rows rows;
-    while (const auto line = TakeDataLine(lines)) {
+    while (const auto line = TakeDataLine(lines, headerCells)) {
         auto row = ReadLine<T>(*line, itemCounts);
         const int key = row->Key();
         rows.Set(key, std::move(row));

@@ -20,6 +20,20 @@ int NumOfName(CellReader& header, const Column& group) {
     }
 }
 
+/// As a column's name, or by a group's mark.
+bool NamesAColumn(std::string_view header, std::span<const Column> columns) {
+    std::vector<std::string> marks;
+    for (const Column& column : columns) marks.push_back(GroupMark(column.name));
+    for (CellReader cells(header); !cells.AtEnd();) {
+        const std::string_view cell = cells.Next();
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const size_t place = cell.find(marks[i]);
+            if (cell == columns[i].name || (place != 0 && place != std::string_view::npos)) return true;
+        }
+    }
+    return false;
+}
+
 bool IsDataLine(std::string_view line) {
     constexpr size_t longestCharacter = 4;
     return !line.starts_with('#') && (line.size() > longestCharacter || Utf16Length(line) >= 2);
@@ -62,15 +76,20 @@ std::vector<int> ReadHeader(std::span<const Column> columns, std::string_view he
     return itemCounts;
 }
 
-std::string_view TakeHeader(LineReader& lines) {
+std::string_view TakeHeader(LineReader& lines, std::span<const Column> columns) {
     lines.Next();
-    if (const auto header = lines.Next()) return *header;
-    throw Error("the file ends before its header line");
+    const auto header = lines.Next();
+    if (!header) throw Error("the file ends before its header line");
+    if (!NamesAColumn(*header, columns)) throw Error("its header names none of its columns");
+    return *header;
 }
 
-std::optional<std::string_view> TakeDataLine(LineReader& lines) {
+std::optional<std::string_view> TakeDataLine(LineReader& lines, size_t headerCells) {
     auto line = lines.Next();
     while (line && !IsDataLine(*line)) line = lines.Next();
+    if (const size_t cells = line ? CellReader(*line).Count() : headerCells; cells < headerCells) {
+        throw Error("line {} has {} cells, and the header {}", lines.Number(), cells, headerCells);
+    }
     return line;
 }
 

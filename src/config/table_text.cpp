@@ -105,6 +105,7 @@ std::optional<std::string_view> LineReader::Next() {
     const size_t end = std::min({nextReturn_, nextFeed_, text_.size()});
     const std::string_view line = text_.substr(position_, end - position_);
     position_ = end + (text_.substr(end).starts_with("\r\n") ? 2 : 1);
+    ++number_;
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 // From the bytes of a table file to its lines and cells.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +21,13 @@ public:
     explicit LineReader(std::string_view text);
 
     std::optional<std::string_view> Next();
+    /// That of the line that `Next` answered last, counted from 1.
+    int Number() const { return number_; }
 
 private:
     std::string_view text_;
     size_t position_ = 0;
+    int number_ = 0;
     // Both are remembered, or a text that lacks one kind would be searched to its end for every line.
     size_t nextReturn_;
     size_t nextFeed_;
@@ -35,6 +39,8 @@ public:
     explicit CellReader(std::string_view line) : line_(line) {}
 
     bool AtEnd() const { return position_ > line_.size(); }
+    /// All of them, those read or not.
+    size_t Count() const { return std::ranges::count(line_, '\t') + 1; }
     size_t MostCellsLeft() const { return line_.size() + 1 - position_; }
 
     /// Empty beyond the end of the line.

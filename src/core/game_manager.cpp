@@ -56,7 +56,7 @@ void GameManager::CreateCameras() {
 }
 
 void GameManager::OnFrame() {
-    TcpConnect::Instance().Update();
+    if (TcpConnect::Instance().Update()) TellOfBreak();
     CurrentState()->Update();
 }
 

@@ -108,6 +108,7 @@ public:
 private:
     void CreateCameras();
     void KeepConnectionUp();
+    void TellOfBreak() const;
 
     std::vector<std::shared_ptr<GameState>> states_;
     std::shared_ptr<GameState> current_;

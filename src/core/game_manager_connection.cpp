@@ -65,6 +65,12 @@ void GameManager::KeepConnectionUp() {
     AskForDuePoints();
 }
 
+void GameManager::TellOfBreak() const {
+    // On the way in, the player waits for the answer to a button. Character creation holds the connection while the
+    // player types a name, and its own button tells of a break.
+    if (Status() == GameStatus::LOGIN && !IsOpen("CreatePlayerUI")) ShowNote("无法连接服务器");
+}
+
 void GameManager::DisconnectServer() {
     TcpConnect::Instance().DropConnect();
 }
@@ -81,7 +87,7 @@ void GameManager::backToLogin() {
         GUIManager::Instance().CloseAllUI();
     });
     if (Status() == GameStatus::LOGIN) {
-        LoginState::OpenWindows();
+        static_cast<LoginState&>(State(GameStatus::LOGIN)).OpenWindows();
     } else {
         SwitchThroughChange(GameStatus::LOGIN);
     }

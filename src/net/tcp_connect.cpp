@@ -44,21 +44,21 @@ bool TcpConnect::Send(const Envelope& envelope, Packing packing) {
     }
 }
 
-void TcpConnect::Update() {
-    ReceiveSocket();
-    if (!IsWorking()) return;
-    if (const auto payload = stream_->Take()) {
-        AnalyzeProtocol(*payload);
-        ReceiveSocket();
-    }
+bool TcpConnect::Update() {
+    if (ReceiveSocket()) return true;
+    if (!IsWorking()) return false;
+    const auto payload = stream_->Take();
+    return payload && (AnalyzeProtocol(*payload) || ReceiveSocket());
 }
 
-void TcpConnect::ReceiveSocket() {
-    if (!IsWorking()) return;
-    if (!Guarded("ReceiveSocket Error", [&] { stream_->ReadChunk(); }) || stream_->IsClosed()) DropConnect();
+bool TcpConnect::ReceiveSocket() {
+    if (!IsWorking()) return false;
+    if (Guarded("ReceiveSocket Error", [&] { stream_->ReadChunk(); }) && !stream_->IsClosed()) return false;
+    DropConnect();
+    return true;
 }
 
-void TcpConnect::AnalyzeProtocol(std::string_view payload) {
+bool TcpConnect::AnalyzeProtocol(std::string_view payload) {
     std::optional<int> cmd;
     try {
         Envelope envelope = Unpack(payload, settings.cipherKey);
@@ -67,9 +67,11 @@ void TcpConnect::AnalyzeProtocol(std::string_view payload) {
     } catch (const LengthError& error) {
         LogError("AnalyzeProtocol Error: {}", error.what());
         DropConnect();
+        return true;
     } catch (const std::exception& error) {
         LogError("AnalyzeProtocol Error: {}{}", error.what(), cmd ? fmt::format(" (command {})", *cmd) : "");
     }
+    return false;
 }
 
 }  // namespace lantern

@@ -48,13 +48,15 @@ public:
     bool Send(const Envelope& envelope, Packing packing = {});
 
     /// The frame step: reads one header or one chunk of a body, dispatches the message that this completes, and then
-    /// reads once more. So at most one message is handled per frame. Never throws.
-    void Update();
+    /// reads once more. So at most one message is handled per frame. Never throws. Answers whether the connection broke
+    /// or its peer closed it, which is not so when a handler drops it.
+    bool Update();
 
 private:
     bool IsWorking() const { return stream_ && CurNetState == NetState::WORKING; }
-    void ReceiveSocket();
-    void AnalyzeProtocol(std::string_view payload);
+    /// These answer whether the connection broke.
+    bool ReceiveSocket();
+    bool AnalyzeProtocol(std::string_view payload);
 
     std::optional<FrameStream> stream_;
 };

@@ -60,7 +60,8 @@ Task GUIWindow::Load(std::string name, Ref<SceneObject> root, Purpose purpose) {
         loading_ = false;
     } catch (const std::exception& error) {
         loading_ = false;
-        LogError("the window {} cannot be loaded: {}", name, error.what());
+        loadFailure_ = fmt::format("the window {} cannot be loaded: {}", name, error.what());
+        LogError("{}", loadFailure_);
         if (opening) gui.DeleteSingleRecord(name);
         Unload();
     }

@@ -61,6 +61,8 @@ public:
     bool IsLoading() const { return loading_; }
     bool IsClosed() const { return !opened_; }
     bool IsUnloaded() const { return unloaded_; }
+    /// Why its load failed, which is logged; "" otherwise.
+    const std::string& LoadFailure() const { return loadFailure_; }
 
     /// That of the layout's root node. Throws while there is no form.
     const std::string& Name() const { return formObj->name; }
@@ -79,6 +81,7 @@ private:
     bool opened_ = false;
     bool closing_ = false;
     bool unloaded_ = false;
+    std::string loadFailure_;
     WindowOpenCallback callback_;
     WindowOpenCallback luacallback_;
 };

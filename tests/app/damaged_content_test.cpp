@@ -49,8 +49,6 @@ void DamageEntry(const fs::path& archive, const char* entry) {
 enum class Outcome {
     /// The start cannot go on: the damaged-content screen names the file, and a headless client ends with an error.
     Stops,
-    /// The log-in screen without its form.
-    NoForm,
     /// The log-in, with what is damaged left out.
     GoesOn,
 };
@@ -68,9 +66,13 @@ struct Case {
 const Case cases[] = {
     {"a table of the update screen", "GUI/DataTable/ConfigUpdateText.bytes", Harm::Remove, "ConfigUpdateText",
      Outcome::Stops},
-    {"a window layout", "GUI/data/VX_LoginBtnUI.bytes", Harm::Remove, "LoginBtnUI", Outcome::NoForm},
-    {"a window layout", "GUI/data/VX_LoginBtnUI.bytes", Harm::Garble, "LoginBtnUI", Outcome::NoForm},
-    {"a window script", "lua64/LoginBtnUI.lua", Harm::Garble, "LoginBtnUI", Outcome::NoForm},
+    {"a table of the game", "GUI/DataTable/ConfigHero.bytes", Harm::Garble, "ConfigHero cannot be loaded: its header",
+     Outcome::Stops},
+    {"a table of the game", "GUI/DataTable/ConfigHero.bytes", Harm::Truncate, "ConfigHero cannot be loaded: line",
+     Outcome::Stops},
+    {"a window layout", "GUI/data/VX_LoginBtnUI.bytes", Harm::Remove, "LoginBtnUI", Outcome::Stops},
+    {"a window layout", "GUI/data/VX_LoginBtnUI.bytes", Harm::Garble, "LoginBtnUI", Outcome::Stops},
+    {"a window script", "lua64/LoginBtnUI.lua", Harm::Garble, "LoginBtnUI", Outcome::Stops},
     {"the scripts' base", "lua64/plus.lua", Harm::Remove, "module 'plus' not found", Outcome::Stops},
     {"an atlas archive", "GUI/atlas/CommonAtlas.pak", Harm::Truncate, "CommonAtlas", Outcome::GoesOn},
     {"a picture in an archive", "GUI/atlas/CommonAtlas.pak/CommonAtlas.png", Harm::Garble, "CommonAtlas.png",

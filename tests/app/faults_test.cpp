@@ -80,8 +80,21 @@ const Case cases[] = {
         fault("cut")
         fault("flow")
         drive.seconds(1)
+        assert(steps.text("FixFloatingInfo/text") == "无法连接服务器")
         assert(drive.takeErrors()[1]:find("ReceiveSocket Error"))
         steps.open("LoginBtnUI/form/register", "EnterGameUI")
+        steps.makeCharacter("ann")
+    )lua"},
+    {"entering the game, cut before the answer, tells the player and can be tried again", R"lua(
+        steps.register("ann", "lantern")
+        fault("stall")
+        steps.enterGame()
+        drive.seconds(1)
+        fault("cut")
+        fault("flow")
+        drive.seconds(1)
+        assert(steps.text("FixFloatingInfo/text") == "无法连接服务器")
+        drive.takeErrors()
         steps.makeCharacter("ann")
     )lua"},
     {"a session cut before the character is made leads back to the log-in", R"lua(

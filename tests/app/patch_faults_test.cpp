@@ -69,12 +69,12 @@ public:
     void Serve(const std::string& file, const HttpAnswer& answer) { web.Serve("/" + file, answer); }
 
     Program Start(const char* code) const { return client.Start(client.Scenario(code)); }
-    /// Answers the version request of the client just started with the patch.
-    void Offer() {
+    /// Answers the version request of the client just started with the patch, or else with "up to date".
+    void Offer(bool patch = true) {
         login.Accept();
         login.Expect<PBVersionRequest>();
         PBVersionResponse answer;
-        answer.set_result(-1);
+        answer.set_result(patch ? -1 : 0);
         answer.set_version(patchVersion);
         answer.set_url(web.Address());
         login.Send(ToEnvelope(answer));
@@ -161,6 +161,37 @@ TEST(PatchFaults, AFileThatComesCutShortFailsTheUpdateClearlyAndTheNextStartPatc
     game.Offer();
     EXPECT_TRUE(patching.Succeeds());
     EXPECT_EQ(game.Saved("lua64/LoginBtnUI.lua"), game.scripts.at("lua64/LoginBtnUI.lua"));
+}
+
+TEST(PatchFaults, ADamagedListIsLoggedAndLeavesThePackagedFilesInUseUntilTheNextPatch) {
+    PatchedClient game;
+    Program patching = game.Start(patchInUse);
+    game.Offer();
+    ASSERT_TRUE(patching.Succeeds());
+    const std::string list = game.Saved("update.txt").value();
+
+    const std::pair<const char*, std::string> damages[] = {
+        {"cut short", list.substr(0, list.size() / 2)},
+        {"garbled", std::string(list.size(), '\xa5')},
+    };
+    for (const auto& [damage, damaged] : damages) {
+        SCOPED_TRACE(damage);
+        WriteFileAtomically(game.client.Data() / "update.txt", damaged);
+        Program unpatched = game.Start(R"lua(
+            local errors = drive.takeErrors()
+            assert(#errors == 1 and errors[1]:find("update.txt is damaged", 1, true), table.concat(errors, "\n"))
+            steps.waitForWindow("LoginBtnUI")
+            assert(not logInPatched, "a patched file is in use")
+        )lua");
+        game.Offer(/*patch=*/false);
+        EXPECT_TRUE(unpatched.Succeeds());
+        EXPECT_EQ(game.Saved("update.txt.damaged"), damaged);
+
+        Program repairing = game.Start(patchInUse);
+        game.Offer();
+        EXPECT_TRUE(repairing.Succeeds());
+        EXPECT_EQ(game.Saved("update.txt"), list);
+    }
 }
 
 }  // namespace

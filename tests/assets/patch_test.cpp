@@ -104,7 +104,7 @@ TEST_F(Patching, AFileThatFailsSixTimesChangesNothingAndTheNextTryResumes) {
     EXPECT_EQ(StoredVersion(), 1);
     EXPECT_EQ(Table() + Script(), "old tableold script");
 
-    const bool tableWasSaved = !ReadUpdateList(resumeListName).empty();
+    const bool tableWasSaved = !ReadUpdateList(resumeListName)->empty();
     server.Serve("/lua64/main.lua", {"new script"});
     Run();
     EXPECT_EQ(Table() + Script(), "new tablenew script");

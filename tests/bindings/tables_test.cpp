@@ -59,13 +59,13 @@ TEST_F(ScriptTables, EveryColumnOfEveryTableIsReadByItsName) {
 }
 
 TEST_F(ScriptTables, AWholeCopyIsKeptAcrossAReloadExceptThatOfTheHeroScores) {
-    Load("ConfigText", "\n1\told");
-    Load("ConfigHeroScore", "\n1\t5");
+    Load("ConfigText", "id\n1\told");
+    Load("ConfigHeroScore", "id\n1\t5");
     state.Run("texts, scores = Database.GetTable('ConfigText'), Database.GetTable('ConfigHeroScore')");
     ExpectValues({{"Database.GetTable('ConfigHeroScore') == scores", "true"}});
 
-    Load("ConfigText", "\n1\tnew");
-    Load("ConfigHeroScore", "\n1\t6");
+    Load("ConfigText", "id\n1\tnew");
+    Load("ConfigHeroScore", "id\n1\t6");
     state.Collect();
 
     ExpectValues({
@@ -92,7 +92,7 @@ TEST_F(ScriptTables, OneRowIsAFreshShallowCopyThatCannotChangeTheTable) {
 
 TEST_F(ScriptTables, UnknownNamesAndIdsAnswerNil) {
     const LogCapture log;
-    Load("ConfigRiseStar", "\n1\t1");
+    Load("ConfigRiseStar", "id\n1\t1");
 
     EXPECT_THAT(log.errors, testing::ElementsAre("TABLE:ConfigRiseStar not created"));
     ExpectValues({

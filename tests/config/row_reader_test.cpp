@@ -71,19 +71,19 @@ TEST(RowReader, PaddingIsDataAndMissingCellsAreEmpty) {
 
 TEST(RowReader, SkipsCommentsAndLinesOfLessThanTwoUnits) {
     for (const std::string line : {"#1\tcomment", "", "7", "\t", "灯"}) {
-        EXPECT_THAT(ReadRows<ConfigText>("1\ttitle\n2\theader\n" + line + "\n"), IsEmpty()) << line;
+        EXPECT_THAT(ReadRows<ConfigText>("1\ttitle\nid\ttext\n" + line + "\n"), IsEmpty()) << line;
     }
     for (const std::string line : {" #", "\t\t", "7\t", "🏮"}) {
-        EXPECT_EQ(ReadRows<ConfigText>("\n\n" + line).Count(), 1) << line;
+        EXPECT_EQ(ReadRows<ConfigText>("\nid\n" + line).Count(), 1) << line;
     }
 }
 
 TEST(RowReader, ALaterRowTakesThePlaceOfAnEarlierOne) {
-    const auto texts = ReadRows<ConfigText>("\n\n3\tearly\n1\tother\n3\tlate");
+    const auto texts = ReadRows<ConfigText>("\nid\n3\tearly\n1\tother\n3\tlate");
     EXPECT_THAT(texts.Keys(), ElementsAre(3, 1));
     EXPECT_EQ(texts.At(3)->text, "late");
 
-    const auto heads = ReadRows<ConfigPlayerHeadRes>("\n\n1\t\t\t\t71000\n2\t\t\t\t71000");
+    const auto heads = ReadRows<ConfigPlayerHeadRes>("\nid\n1\t\t\t\t71000\n2\t\t\t\t71000");
     EXPECT_THAT(heads.Keys(), ElementsAre(71000));
     EXPECT_EQ(heads.At(71000)->id, 2);
 

@@ -55,6 +55,11 @@ TEST(TableRegistry, AFailedLoadNamesTheTableAndKeepsItsRows) {
     EXPECT_ERROR(TipsTable().LoadTable(Scrambled("title\n", key), key),
                  "ConfigLoadingTips cannot be loaded: the file ends");
     EXPECT_ERROR(TipsTable().LoadTable("\n\n2\tnew", ""), "the table key is empty");
+    // As a garbled file has, or one cut short.
+    EXPECT_ERROR(TipsTable().LoadTable(Scrambled("title\n\xa5\tcontents\n2\tnew", key), key),
+                 "ConfigLoadingTips cannot be loaded: its header names none of its columns");
+    EXPECT_ERROR(TipsTable().LoadTable(Scrambled("title\nid\tcontent\n2\tnew\n# a\tb\n\n34", key), key),
+                 "ConfigLoadingTips cannot be loaded: line 6 has 1 cells, and the header 2");
 
     EXPECT_EQ(ConfigLoadingTips::Count(), 1);
     EXPECT_EQ(ConfigLoadingTips::Get(1)->content, "kept");
@@ -63,7 +68,7 @@ TEST(TableRegistry, AFailedLoadNamesTheTableAndKeepsItsRows) {
 TEST(TableRegistry, AReloadReplacesAllRowsAndLeavesHeldOnesAlone) {
     const auto held = PutRow(ConfigLoadingTips{.id = 1, .content = "old"});
 
-    TipsTable().LoadTable(Scrambled("\n\n2\tnew", key), key);
+    TipsTable().LoadTable(Scrambled("\nid\n2\tnew", key), key);
 
     EXPECT_EQ(held->content, "old");
     EXPECT_EQ(ConfigLoadingTips::All().Last()->content, "new");
@@ -75,7 +80,8 @@ TEST(TableRegistry, EveryTableHasItsOwnNameAndLoads) {
     std::set<std::string> names;
     for (const IBaseTable* table : AllTables()) {
         names.insert(table->Name());
-        table->LoadTable(Scrambled("\n\n1\t1\t1\t1\t1\n2\t2\t2\t2\t2", key), key);
+        const std::string header(table->Columns().front().name);
+        table->LoadTable(Scrambled("\n" + header + "\n1\t1\t1\t1\t1\n2\t2\t2\t2\t2", key), key);
         EXPECT_EQ(table->Count(), 2) << table->Name();
     }
     EXPECT_EQ(names.size(), 204);

@@ -6,7 +6,7 @@
 #include "config/table_registry.h"
 #include "core/game_manager.h"
 #include "core/states/loading_state.h"
-#include "ui/window_calls.h"
+#include "ui/gui_manager.h"
 
 namespace lantern {
 
@@ -38,9 +38,20 @@ void LoginState::Enter(GameStatus prev) {
     if (prev == GameStatus::LOADING && !movie.empty() && !IsChangeGame()) MoiveManager::Instance().LoadMovie(movie, 0);
 }
 
+void LoginState::Update() {
+    for (const WindowPtr& window : windows_) {
+        if (window->LoadFailure().empty()) continue;
+        UpdateUI::Instance().ShowLoadFailure(window->LoadFailure(), [this] { OpenWindows(); });
+        windows_.clear();
+        return;
+    }
+}
+
 void LoginState::OpenWindows() {
-    Open("LoginbgUI");
-    Open("LoginBtnUI");
+    windows_.clear();
+    for (const char* name : {"LoginbgUI", "LoginBtnUI"}) {
+        if (const WindowPtr window = GUIManager::Instance().OpenWindow(name)) windows_.push_back(window);
+    }
 }
 
 }  // namespace lantern

@@ -2,6 +2,7 @@
 
 #include "assets/load_manager.h"
 #include "core/game_state.h"
+#include "ui/gui_window.h"
 
 namespace lantern {
 
@@ -26,12 +27,18 @@ public:
     void Enter(GameStatus prev) override;
 };
 
+/// Opens the log-in windows. One that cannot be loaded leaves the player no way on, so it ends in the update screen.
 class LoginState : public GameState {
 public:
     LoginState() : GameState(GameStatus::LOGIN) {}
 
     void Enter(GameStatus prev) override;
-    static void OpenWindows();
+    void Exit(GameStatus) override { windows_.clear(); }
+    void Update() override;
+    void OpenWindows();
+
+private:
+    std::vector<WindowPtr> windows_;
 };
 
 }  // namespace lantern
