@@ -87,7 +87,7 @@ TEST(RowReader, ALaterRowTakesThePlaceOfAnEarlierOne) {
     EXPECT_THAT(heads.Keys(), ElementsAre(71000));
     EXPECT_EQ(heads.At(71000)->id, 2);
 
-    const auto qualities = ReadRows<ConfigHeroQuality>("\n\n1\t4\n2\t4");
+    const auto qualities = ReadRows<ConfigHeroQuality>("\nid\tquality\n1\t4\n2\t4");
     EXPECT_THAT(qualities.Keys(), ElementsAre(4));
     EXPECT_EQ(qualities.At(4)->id, 2);
 }
