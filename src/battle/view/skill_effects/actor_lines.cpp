@@ -26,7 +26,7 @@ protected:
 
     /// The point stays where it is once the actor has left the map.
     static void PutOnActor(LineRenderer& line, int point, const ActorList& actors, int index) {
-        if (const auto actor = actors[index]) line.SetPoint(point, actor->Object().Position());
+        if (const auto& actor = actors[index]) line.SetPoint(point, actor->Object().Position());
     }
 };
 BOOST_DESCRIBE_STRUCT(LinesOnSide, (FindShowActors), (line1, line2))
