@@ -39,8 +39,8 @@ void Display::FollowWindow() {
     Screen::SetSize(size.x, size.y);
 }
 
-RenderTexture& Display::Picture() {
-    const TargetShape shape{.width = Screen::Width(), .height = Screen::Height(), .hasDepth = true};
+RenderTexture& Display::Picture(bool hasDepth) {
+    const TargetShape shape{.width = Screen::Width(), .height = Screen::Height(), .hasDepth = hasDepth};
     if (!picture_ || picture_->Shape() != shape) {
         picture_ = std::make_unique<RenderTexture>(shape);
         lastFrame_.reset();
@@ -50,12 +50,13 @@ RenderTexture& Display::Picture() {
 
 void Display::DrawFrame() {
     undrawnFrames_ = 0;
-    RenderTexture& picture = Picture();
     std::vector<Camera*> cameras;
     for (const auto& camera : Camera::All()) {
         if (camera && camera->IsRunning()) cameras.push_back(camera.Get());
     }
     std::optional<FrameRecord> frame = FrameRecord::Take(cameras);
+    // The software rasteriser has a much faster way for pictures without depths, and flat frames need none.
+    RenderTexture& picture = Picture(!frame || frame->NeedsDepth());
     // Screens that wait draw the same for long, and without a graphics card a picture costs far more than its record.
     const bool unchanged = frame && lastFrame_ && *frame == *lastFrame_;
     if (!unchanged) DrawCameras(cameras, frame ? &*frame : nullptr, picture);
@@ -88,7 +89,7 @@ Image Display::ReadPixels(const RenderTexture& target) {
 
 Image Display::Screenshot() {
     if (undrawnFrames_ > 0) DrawFrame();
-    Image image = ReadPixels(picture_ ? *picture_ : Picture());
+    Image image = ReadPixels(picture_ ? *picture_ : Picture(/*hasDepth=*/false));
     image.MakeOpaque();
     return image;
 }

@@ -56,7 +56,7 @@ private:
     void FollowWindow();
     void DrawFrame();
     void DrawCameras(const std::vector<Camera*>& cameras, const FrameRecord* frame, RenderTexture& picture);
-    RenderTexture& Picture();
+    RenderTexture& Picture(bool hasDepth);
 
     // The painter's objects must go while their context still stands.
     std::unique_ptr<gl::Context> context_;

@@ -20,6 +20,10 @@ bool DrawsOnlyItsList(const Camera& camera) {
     return !camera.target && !AnyRunning<CameraHook>(camera) && !AnyRunning<ImageEffect>(camera);
 }
 
+bool UsesDepth(const Shader& shader) {
+    return std::ranges::any_of(shader.passes, [](const ShaderPass& pass) { return pass.depthTest || pass.depthWrite; });
+}
+
 }  // namespace
 
 std::optional<FrameRecord> FrameRecord::Take(const std::vector<Camera*>& cameras) {
@@ -30,6 +34,15 @@ std::optional<FrameRecord> FrameRecord::Take(const std::vector<Camera*>& cameras
     record.followed_ = Projector::AllRunning().empty();
     for (const Camera* camera : cameras) record.Add(*camera, DrawList::For(*camera));
     return record;
+}
+
+bool FrameRecord::NeedsDepth() const {
+    if (!Projector::AllRunning().empty()) return true;
+    return std::ranges::any_of(cameras_, [](const CameraLook& camera) {
+        return std::ranges::any_of(camera.items, [&](const Item& item) {
+            return UsesDepth(camera.replacementShader ? *camera.replacementShader : *item.material.GetShader());
+        });
+    });
 }
 
 const DrawList* FrameRecord::ListFor(size_t index) const {

@@ -23,6 +23,9 @@ public:
         return followed_ && other.followed_ && cameras_ == other.cameras_;
     }
 
+    /// Whether any item is drawn by a pass that tests or writes depth, or a projector may cast onto one.
+    bool NeedsDepth() const;
+
     /// The list of the camera at `index`, unless a later camera has since set one of its meshes anew for itself.
     const DrawList* ListFor(size_t index) const;
 

@@ -80,6 +80,13 @@ void Image::MakeOpaque() {
     for (size_t alpha = channels - 1; alpha < bytes_.size(); alpha += channels) Bytes()[alpha] = UINT8_MAX;
 }
 
+bool Image::IsOpaque() const {
+    for (size_t alpha = channels - 1; alpha < bytes_.size(); alpha += channels) {
+        if (Bytes()[alpha] != UINT8_MAX) return false;
+    }
+    return true;
+}
+
 Image Image::UpsideDown() const {
     Image flipped(width_, height_);
     for (int row = 0; row < height_; ++row) {

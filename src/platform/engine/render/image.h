@@ -28,6 +28,7 @@ public:
     /// Copies `patch` in, with its top left corner at (x, y).
     void Paste(int x, int y, const Image& patch);
     void MakeOpaque();
+    bool IsOpaque() const;
 
     Image UpsideDown() const;
     std::string ToPng() const;

@@ -45,8 +45,11 @@ struct ShaderPass {
     Faces faces = Faces::Front;
     bool depthTest = true;
     bool depthWrite = true;
+    /// The alpha is that of "_MainTex" times the vertex colour's times "_Color"'s, outside clip regions; so where all
+    /// three are opaque, alpha blending gives the colour itself, and the pass is drawn without it, which is faster.
+    bool alphaOfInputs = false;
 };
-BOOST_DESCRIBE_STRUCT(ShaderPass, (), (defines, blending, faces, depthTest, depthWrite))
+BOOST_DESCRIBE_STRUCT(ShaderPass, (), (defines, blending, faces, depthTest, depthWrite, alphaOfInputs))
 
 /// A number, vector or colour, in the first places of a `Vec4`.
 struct ShaderValue {

@@ -30,6 +30,10 @@ void SetState(const ShaderPass& pass, bool mirrored) {
     glDepthMask(pass.depthWrite ? GL_TRUE : GL_FALSE);
 }
 
+Vec4 ValueOf(const Material& material, const Shader& shader, std::string_view name) {
+    return material.Has(name) ? material.GetVector(name) : shader.DefaultOf(name);
+}
+
 bool IsMirrored(const DrawItem& item) {
     return glm::determinant(glm::mat3(item.bones.empty() ? item.localToWorld : item.bones.front())) < 0;
 }
@@ -81,8 +85,10 @@ void Painter::DrawPass(const DrawItem& item, const std::shared_ptr<const Shader>
     SetView(*program);
     SetMaterial(*program, *item.material, *shader);
     if (!clips.empty()) SetClips(*program, clips);
-    SetState(state, IsMirrored(item));
     MeshTwin& mesh = meshes_.Of(*item.mesh);
+    ShaderPass drawn = state;
+    if (ShowsOpaque(item, *shader, state, mesh)) drawn.blending = Blending::None;
+    SetState(drawn, IsMirrored(item));
     if (program->ReadsHullNormals()) mesh.AddHullNormals(*item.mesh);
     mesh.Draw(item.mesh->Data().parts.at(item.part));
     ++drawCalls_;
@@ -111,7 +117,7 @@ void Painter::SetView(const Program& program) const {
 
 void Painter::SetMaterial(const Program& program, const Material& material, const Shader& shader) {
     for (const std::string& name : program.Values()) {
-        program.Set(name, material.Has(name) ? material.GetVector(name) : shader.DefaultOf(name));
+        program.Set(name, ValueOf(material, shader, name));
     }
     int unit = 0;
     for (const std::string& name : program.Textures()) {
@@ -146,12 +152,21 @@ void Painter::SetBones(const std::vector<Mat4>& bones) {
     glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(bones.size() * sizeof(Mat4)), bones.data());
 }
 
-void Painter::BindTexture(int unit, const Texture* texture, Sampling usual) {
+bool Painter::ShowsOpaque(const DrawItem& item, const Shader& shader, const ShaderPass& state, const MeshTwin& mesh) {
+    if (!state.alphaOfInputs || state.blending != Blending::Alpha || !item.clips.empty()) return false;
+    return mesh.HasOpaqueColors() && ValueOf(*item.material, shader, mainColor).a >= 1 &&
+           textures_.Of(Readable(item.material->GetSlot(mainTexture).texture.get())).IsOpaque();
+}
+
+const Texture& Painter::Readable(const Texture* texture) const {
     // Reading the texture that is being drawn into is undefined.
-    if (!texture || texture == target_) texture = &white_;
+    return texture && texture != target_ ? *texture : white_;
+}
+
+void Painter::BindTexture(int unit, const Texture* texture, Sampling usual) {
+    const Texture& read = Readable(texture);
     glActiveTexture(GL_TEXTURE0 + unit);
-    textures_.Of(*texture).Bind(texture == &white_ ? Sampling{TextureFilter::Nearest}
-                                                   : texture->sampling.value_or(usual));
+    textures_.Of(read).Bind(&read == &white_ ? Sampling{TextureFilter::Nearest} : read.sampling.value_or(usual));
 }
 
 void Painter::Stretch(const RenderTexture& source, GLuint framebuffer, int width, int height) {

@@ -53,6 +53,9 @@ private:
     void SetMaterial(const Program& program, const Material& material, const Shader& shader);
     void SetClips(const Program& program, std::span<const ClipRegion> clips);
     void SetBones(const std::vector<Mat4>& bones);
+    bool ShowsOpaque(const DrawItem& item, const Shader& shader, const ShaderPass& state, const MeshTwin& mesh);
+    /// What a material's slot reads: white when empty or when it is the target.
+    const Texture& Readable(const Texture* texture) const;
     void BindTexture(int unit, const Texture* texture, Sampling usual);
     void Stretch(const RenderTexture& source, GLuint framebuffer, int width, int height);
 

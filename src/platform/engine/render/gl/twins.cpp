@@ -55,6 +55,7 @@ void MeshTwin::Upload(const Mesh& mesh) {
     Feed<Vertex>(uv, 2, offsetof(Vertex, uv));
     Feed<Vertex>(color, 4, offsetof(Vertex, color));
     Feed<Vertex>(normal, 3, offsetof(Vertex, normal));
+    opaqueColors_ = std::ranges::all_of(mesh.Data().vertices, [](const Vertex& vertex) { return vertex.color.a >= 1; });
     glDisableVertexAttribArray(hullNormal);
     hullNormals_.reset();
     if (mesh.Data().skin.empty()) {
@@ -83,7 +84,9 @@ void MeshTwin::Draw(MeshPart part) const {
 void TextureTwin::Upload(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     hasMipmaps_ = false;
+    opaque_ = false;
     if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) return MakeTarget(target->Shape());
+    opaque_ = texture.Pixels().IsOpaque();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.Pixels().UpsideDown().Bytes());
 }

@@ -16,6 +16,7 @@ public:
     /// Only outlines need them, so they are worked out on demand.
     void AddHullNormals(const Mesh& mesh);
     void Draw(MeshPart part) const;
+    bool HasOpaqueColors() const { return opaqueColors_; }
 
 private:
     VertexArrayHandle layout_;
@@ -24,6 +25,7 @@ private:
     BufferHandle indices_;
     std::optional<BufferHandle> hullNormals_;
     bool filled_ = false;
+    bool opaqueColors_ = false;
 };
 
 class TextureTwin {
@@ -33,6 +35,8 @@ public:
     void Bind(Sampling sampling);
     /// That of a render texture, for the caller to read or change.
     GLuint Framebuffer();
+    /// Every pixel's alpha is 1; never so for a render texture, whose pixels the graphics card makes.
+    bool IsOpaque() const { return opaque_; }
 
 private:
     void MakeTarget(const TargetShape& shape);
@@ -41,6 +45,7 @@ private:
     std::optional<FramebufferHandle> framebuffer_;
     std::optional<RenderbufferHandle> depths_;
     bool hasMipmaps_ = false;
+    bool opaque_ = false;
 };
 
 /// The twins on the graphics card of the assets that have been drawn.
