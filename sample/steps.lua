@@ -26,6 +26,13 @@ function steps.text(path)
     return assert(drive.find(path), path .. " is not shown"):GetComponentInChildren("Label").text
 end
 
+--- Waits for a floating note that says the text.
+function steps.waitForNote(text)
+    drive.wait("the note " .. text, function()
+        return drive.find("FixFloatingInfo/text") ~= nil and steps.text("FixFloatingInfo/text") == text
+    end)
+end
+
 --- Taps a button, and waits for the window that it leads to.
 function steps.open(button, window)
     drive.tap(button)

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 
 #include "base/error.h"
 
@@ -91,11 +92,12 @@ void FaultProxy::Garble(std::string bytes) {
 }
 
 void FaultProxy::Order(std::function<void(std::vector<Link>&)> order) {
-    {
-        const std::lock_guard lock(mutex_);
-        orders_.push_back(std::move(order));
-    }
+    std::unique_lock lock(mutex_);
+    orders_.push_back(std::move(order));
+    const int64_t number = ++given_;
     [[maybe_unused]] const auto written = write(wake_[1], "!", 1);
+    // Bounded, in case the proxy was never started.
+    carriedOut_.wait_for(lock, std::chrono::seconds(5), [&] { return carried_ >= number || stopping_; });
 }
 
 void FaultProxy::Run(int port) {
@@ -141,6 +143,11 @@ void FaultProxy::Run(int port) {
             }
         }
         for (const auto& order : orders) order(links);
+        {
+            const std::lock_guard lock(mutex_);
+            carried_ += static_cast<int64_t>(orders.size());
+        }
+        carriedOut_.notify_all();
         for (Link& link : links) {
             if (link.IsOver()) link.Close();
         }

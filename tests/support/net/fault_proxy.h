@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -10,7 +12,8 @@
 namespace lantern {
 
 /// A go-between on loopback, for a client and a server that it forwards both ways to, until the test orders a fault.
-/// The orders may come from any thread; they apply to the connections that are open when they are given.
+/// The orders may come from any thread; they apply to the connections that are open when they are given, and return
+/// once they have been carried out.
 ///
 ///     FaultProxy proxy;
 ///     PracticeServer server({"--game-port", std::to_string(proxy.Port())});
@@ -48,7 +51,10 @@ private:
     std::atomic<bool> stalled_ = false;
     std::atomic<int> taken_ = 0;
     std::mutex mutex_;
+    std::condition_variable carriedOut_;
     std::vector<std::function<void(std::vector<Link>&)>> orders_;
+    int64_t given_ = 0;
+    int64_t carried_ = 0;
     std::thread thread_;
 };
 
