@@ -7,6 +7,7 @@
 #include "config/name_scrambler.h"
 #include "platform/device/files.h"
 #include "platform/engine/archive/archive.h"
+#include "support/device/environment.h"
 
 namespace lantern {
 namespace {
@@ -103,6 +104,11 @@ void Harmed(const Case& damage, const DrivenClient& client, const fs::path& cont
 }
 
 TEST(DamagedContent, EachFileThatIsMissingOrDamagedIsNamedAndTheClientStopsOrGoesOn) {
+    // Under the sanitizers, the leak checker's own tracer often crashes at the exit of a client whose atlas could not
+    // be read, so these clients are not checked for leaks; the other programs' tests are.
+    const char* const sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    const ScopedVariable noLeakCheck("ASAN_OPTIONS",
+                                     std::string(sanitizerOptions ? sanitizerOptions : "") + ":detect_leaks=0");
     const PracticeServer server;
     for (const Case& damage : cases) {
         SCOPED_TRACE(fmt::format("{}: {}", damage.what, damage.file));
