@@ -17,7 +17,11 @@ void TestContent::AddFile(const std::string& path, std::string_view bytes) const
 }
 
 void TestContent::AddArchive(const std::string& folder, const std::string& name, const ArchiveEntries& entries) const {
-    AddFile(folder + ToLower(name) + ".pak", Zipped(entries));
+    AddZipped(folder, name, Zipped(entries));
+}
+
+void TestContent::AddZipped(const std::string& folder, const std::string& name, std::string_view zipped) const {
+    AddFile(folder + ToLower(name) + ".pak", zipped);
 }
 
 void TestContent::AddTemplate(PrefabsFactory::CacheType cache, const std::string& name, const std::string& json,

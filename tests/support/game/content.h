@@ -19,6 +19,8 @@ public:
     void AddFile(const std::string& path, std::string_view bytes) const;
     /// Stores the archive of an asset, such as ("GUI/atlas/", "Common", {{"Common.json", ...}, {"Common.png", ...}}).
     void AddArchive(const std::string& folder, const std::string& name, const ArchiveEntries& entries) const;
+    /// The same, with the archive's bytes.
+    void AddZipped(const std::string& folder, const std::string& name, std::string_view zipped) const;
     /// Stores a template; `assets` are the entries that it may name.
     void AddTemplate(PrefabsFactory::CacheType cache, const std::string& name, const std::string& json,
                      ArchiveEntries assets = {}) const;

@@ -67,23 +67,51 @@ bool AnyIsLoading(const WindowRegistry& registry) {
     return std::ranges::any_of(registry.Entries(), [](const auto& entry) { return entry.second->IsLoading(); });
 }
 
+std::string LayoutFile(const std::string& name) {
+    return "GUI/data/VX_" + name + ".bytes";
+}
+
+std::string PackedLayout(const std::string& name, const std::string& layout) {
+    return WriteLayout(pack::ReadLayoutSource(name, Json::Parse(layout, name)));
+}
+
+ArchiveEntries CommonAtlas() {
+    ArchiveEntries atlas = SampleAtlasEntries();
+    atlas.emplace("CommonAtlas.json", atlas.extract("atlas.json").mapped());
+    return atlas;
+}
+
+/// The bytes that every instance stores, packed once a process: packing them costs more than most tests.
+struct PackedContent {
+    std::string resources = Zipped(WindowResources());
+    std::string atlas = Zipped(CommonAtlas());
+    std::string messageBox = PackedLayout("MessageBoxUI", messageBoxLayout);
+};
+
+const PackedContent& Packed() {
+    static const PackedContent packed;
+    return packed;
+}
+
+std::string PackedResources(ArchiveEntries further) {
+    if (further.empty()) return Packed().resources;
+    further.merge(WindowResources());
+    return Zipped(further);
+}
+
 }  // namespace
 
 TestWindows::TestWindows(ArchiveEntries resources) {
     Screen::SetSize(1280, 720);
-    resources.merge(WindowResources());
-    Resources::Mount(MakeArchive(resources));
-
-    ArchiveEntries atlas = SampleAtlasEntries();
-    atlas.emplace("CommonAtlas.json", atlas.extract("atlas.json").mapped());
-    AddArchive("GUI/atlas/", "CommonAtlas", atlas);
+    Resources::Mount(Archive::FromBytes(PackedResources(std::move(resources)), "test.pak"));
+    AddZipped("GUI/atlas/", "CommonAtlas", Packed().atlas);
     AddScript("plus", plusModule);
-    AddWindow("MessageBoxUI", messageBoxLayout);
+    AddFile(LayoutFile("MessageBoxUI"), Packed().messageBox);
     LuaPlusManager::luaState().SetGlobal("NoteCall", &NoteCall);
 }
 
 void TestWindows::AddWindow(const std::string& name, const std::string& layout, const std::string& script) const {
-    AddFile("GUI/data/VX_" + name + ".bytes", WriteLayout(pack::ReadLayoutSource(name, Json::Parse(layout, name))));
+    AddFile(LayoutFile(name), PackedLayout(name, layout));
     if (!script.empty()) AddScript(name, script);
 }
 
