@@ -14,10 +14,7 @@ local function LookAround()
     steps.open("MainBtnUI/menu/bag", "PackUI")
     drive.tap("PackUI/tabs/GUITab_2")
     steps.close("PackUI")
-    for button, window in pairs({dungeons = "DungeonUI", outings = "OutingsUI"}) do
-        steps.open("MainBtnUI/menu/" .. button, window)
-        steps.close(window)
-    end
+    steps.glanceAt({dungeons = "DungeonUI", outings = "OutingsUI"})
     steps.open("MiniChatUI/foot/lines", "ChatUI")
     steps.close("ChatUI")
     steps.open("MainBtnUI/player/task", "NpcTalkUI")

@@ -45,6 +45,14 @@ function steps.close(window)
     drive.frames(2)
 end
 
+--- Opens each window by its button of the city's menu, and closes it again.
+function steps.glanceAt(windowsByButton)
+    for button, window in pairs(windowsByButton) do
+        steps.open("MainBtnUI/menu/" .. button, window)
+        steps.close(window)
+    end
+end
+
 function steps.confirm()
     steps.waitForWindow("MessageBoxUI")
     drive.tap("MessageBoxUI/confirmbtn")

@@ -121,10 +121,7 @@ TEST(SampleGame, TheChangeGameModeHasItsOwnRoadToTheCity) {
         local yaw = steps.cameraYaw()
         steps.turnCamera(0.12)
         assert(steps.cameraYaw() ~= yaw)
-        for button, window in pairs({heroes = "RoleinfoUI", bag = "PackUI"}) do
-            steps.open("MainBtnUI/menu/" .. button, window)
-            steps.close(window)
-        end
+        steps.glanceAt({heroes = "RoleinfoUI", bag = "PackUI"})
         steps.open("MiniChatUI/foot/lines", "ChatUI")
         drive.tap("ChatUI/emoji/grid/10")
         drive.wait("the emoji", function() return steps.lastChatLine() == "<emoji>10</emoji>" end)
