@@ -61,9 +61,10 @@ function GlobalLua.StarsOf(dungeonId)
     return Database.CheckHaveDungeonInfo(dungeonId) and Database.GetDungeonInfoByID(dungeonId).star or 0
 end
 
+--- The hero stands at its window's depth, so that the windows opened over it cover it.
 function GlobalLua.ShowHero(model, heroId)
-    local aboveItsWindow = 1
-    model:AddShowModel(heroId, GameObjectLayerEnum.GUI, false, aboveItsWindow)
+    local withTheWindows = 0
+    model:AddShowModel(heroId, GameObjectLayerEnum.GUI, false, withTheWindows)
 end
 
 --- Asks a question, and calls `answered` with whether the player agreed.

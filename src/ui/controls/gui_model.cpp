@@ -6,7 +6,9 @@
 #include "features/common/screen_measures.h"
 #include "features/scenes/card_draw.h"
 #include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/render/shader.h"
 #include "platform/engine/scene/register_component.h"
+#include "platform/widgets/panel.h"
 #include "ui/controls/widget_keys.h"
 
 namespace lantern {
@@ -108,6 +110,16 @@ void GUIModel::OnFrame() {
         if (commonani != "die") ani->Play(commonani.empty() ? idleClip_ : commonani);
     } else if (!commonani.empty() && commonani != idleClip_ && IsPlaying(idleClip_)) {
         ani->Play(commonani);
+    }
+}
+
+void GUIModel::OnLateStep() {
+    const Ref<Panel> panel = uiwidget ? uiwidget->FindPanel() : nullptr;
+    if (!panel) return;
+    for (const auto& renderer : renderers_) {
+        if (!renderer) continue;
+        renderer->queue = RenderQueue::transparent;
+        renderer->rank = panel->depth;
     }
 }
 

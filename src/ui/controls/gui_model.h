@@ -7,6 +7,7 @@
 #include "features/common/presentation.h"
 #include "platform/engine/animation/animation_player.h"
 #include "platform/engine/physics/box_collider.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/widgets/widget.h"
 #include "ui/gui_control.h"
 
@@ -59,6 +60,8 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    /// The model stands at the depth of the panel that draws `uiwidget`: the windows in front of its own cover it.
+    void OnLateStep() override;
     void OnLoad(const CtrlInfo& info, SceneObject& root) override;
     CtrlInfo OnSave(SceneObject& root, Preloads preloads) override;
     void OnClear() override;
@@ -66,7 +69,7 @@ public:
     void OnClick() override;
     void OnDrag(Vec2 delta);
 
-    // `order` is the sorting order of the model's meshes.
+    // `order` is the sorting order of the model's meshes; 0 is that of the windows' panels.
 
     /// A hero, pet or monster. An id that the tables lack shows nothing, or for a hero the default one.
     void AddShowModel(int modelID, int layer, bool meshflag, int order);
@@ -121,6 +124,7 @@ private:
 
     Ref<SceneObject> roleObj_;
     Ref<SceneObject> modelParent_;
+    std::vector<Ref<Renderer>> renderers_;
     std::string idleClip_ = "stand1";
     /// The speed that the model's template gives its clips.
     float speed_ = 0;

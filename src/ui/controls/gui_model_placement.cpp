@@ -145,7 +145,8 @@ void GUIModel::Dress(const Request& request) {
     roleObj_->SetLocalEuler(modelRotation);
     CommonFunManager::ChangeLayerIncludeChildren(roleObj_, request.layer);
     Object().SetLocalScale(guimodelScalse);
-    for (const auto& renderer : roleObj_->GetAllInChildren<Renderer>(Search::WithInactive)) {
+    renderers_ = roleObj_->GetAllInChildren<Renderer>(Search::WithInactive);
+    for (const auto& renderer : renderers_) {
         if (renderer.As<ParticleSystem>()) {
             renderer->sortingOrder = fxOrder;
         } else if (renderer.As<MeshRenderer>() || renderer.As<SkinnedMeshRenderer>()) {

@@ -3,6 +3,7 @@
 #include "config/rows/hero.h"
 #include "data/session.h"
 #include "features/common/screen_measures.h"
+#include "support/engine/pixels.h"
 #include "ui/controls/gui_model.h"
 
 namespace lantern {
@@ -20,14 +21,19 @@ protected:
              {.id = 2, .resourceName = "mage"},
              {.id = 60001, .resourceName = "fox", .resUIOffset = "5,6"}});
         const char* figure = R"({"components": [{"class": "AnimationPlayer", "clips": {
-            "stand1": "loop.json", "stand": "loop.json", "cheer": "once.json", "interact": "once.json"}}]})";
+            "stand1": "loop.json", "stand": "loop.json", "cheer": "once.json", "interact": "once.json"}}],
+            "children": [{"name": "body", "components": [
+                {"class": "MeshRenderer", "mesh": "sphere", "materials": ["red.json"]}]}]})";
         const ArchiveEntries clips{
             {"loop.json", R"({"wrap": "Loop", "tracks": [{"field": "active", "keys": [[0, true], [1, true]]}]})"},
-            {"once.json", R"({"tracks": [{"field": "active", "keys": [[0, true], [1, true]]}]})"}};
+            {"once.json", R"({"tracks": [{"field": "active", "keys": [[0, true], [1, true]]}]})"},
+            {"red.json", R"({"shader": "Lantern/Unlit", "values": {"_Color": "#FF0000"}})"}};
         windows.AddTemplate(PrefabsFactory::ROLE, "knight", figure, clips);
         windows.AddTemplate(PrefabsFactory::ROLE, "mage", figure, clips);
         windows.AddTemplate(PrefabsFactory::PET, "fox", figure, clips);
-        Show(R"({"name": "stage", "kind": "GUI_MODEL", "SHOW3": true})");
+        Show(R"({"name": "backdrop", "kind": "GUI_SPRITE", "UISPRITENAME": "white", "COLOR": "#0000FFFF",
+                 "size": [600, 600]},
+                {"name": "stage", "kind": "GUI_MODEL", "SHOW3": true})");
         model = The<GUIModel>("stage");
     }
 
@@ -66,6 +72,25 @@ TEST_F(ModelView, GreetsFirstAndThenAnswersDragsAndClicks) {
     EXPECT_NEAR(turntable->LocalEuler().y, 360 - 100 * CommonFunManager::GetZoomValue(), 0.1);
     Click("stage");
     EXPECT_TRUE(model->ani->IsPlaying("interact"));
+}
+
+TEST_F(ModelView, StandsAtItsWindowsDepthInFrontOfItAndBehindTheWindowsOpenedOverIt) {
+    windows.AddWindow("Over", R"({"children": [
+        {"name": "cover", "kind": "GUI_SPRITE", "UISPRITENAME": "white", "size": [300, 300]}]})");
+    Run("The('stage', 'GUIModel'):AddShowModel(20101, GameObjectLayerEnum.GUI, false, 0)");
+    StepFrames(4);
+    const Color red{1, 0, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    const auto seen = [] { return DrawFrame().At(640, 360); };
+    const auto besideTheModel = [] { return DrawFrame().At(640 + 200, 360); };
+    EXPECT_THAT(seen(), IsColor(red));
+    EXPECT_THAT(besideTheModel(), IsColor(blue));
+
+    windows.Open("Over");
+    EXPECT_THAT(seen(), IsColor(Color::white));
+    gui.CloseWindow("Over");
+    StepFrames();
+    EXPECT_THAT(seen(), IsColor(red));
 }
 
 TEST_F(ModelView, ASlowLoadReplacesNeitherALaterModelNorTheNextWindows) {

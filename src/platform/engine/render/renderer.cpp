@@ -52,6 +52,8 @@ Materials Renderer::CurrentMaterials() const {
 
 void Renderer::SubmitParts(DrawItem item, std::vector<DrawItem>& items) const {
     if (!item.mesh) return;
+    item.queue = queue;
+    item.rank = rank;
     for (const auto& material : CurrentMaterials()) {
         item.material = material;
         items.push_back(item);

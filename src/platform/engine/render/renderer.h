@@ -29,6 +29,11 @@ public:
 
     static constexpr Property materials{&Renderer::CurrentMaterials, &Renderer::SetSharedMaterials};
 
+    /// In place of its materials' queues, for all that it draws.
+    std::optional<int> queue;
+    /// Its place within a sorting order and queue: see `DrawItem::rank`.
+    int rank = 0;
+
 protected:
     /// Appends `item` once for each material, with the mesh part of the same index; spare materials repeat the last.
     void SubmitParts(DrawItem item, std::vector<DrawItem>& items) const;

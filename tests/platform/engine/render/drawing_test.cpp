@@ -150,6 +150,19 @@ TEST_F(Drawing, ADrawableRanksAndClipsItsOwnItems) {
     EXPECT_THAT(Seen(picture, {1, 1.5, 0}), IsColor({0.5, 0.5, 0}, 0.07));
 }
 
+TEST_F(Drawing, ARendererMayDrawAtTheQueueAndRankOfOthers) {
+    const auto flat = std::make_shared<Mesh>(*ShapeNamed("quad"));
+    const auto canvas = SceneObject::Create("canvas")->Add<Canvas>();
+    canvas->drawn = {{.mesh = flat, .material = Paint(green, ShaderName::widget), .rank = 1}};
+    const auto solid = Add("quad", Paint(red), {0, 0, -1});
+    EXPECT_THAT(Seen(DrawFrame()), IsColor(green));
+    solid->queue = RenderQueue::transparent;
+    solid->rank = 2;
+    EXPECT_THAT(Seen(DrawFrame()), IsColor(red));
+    solid->rank = 0;
+    EXPECT_THAT(Seen(DrawFrame()), IsColor(green));
+}
+
 TEST_F(Drawing, AFrameIsDrawnOnlyWhenItDiffersFromTheLast) {
     const auto texture = Quarters();
     const auto material = Material::Create(ShaderName::unlit, texture);
