@@ -6,6 +6,7 @@
 
 #include "core/change_game.h"
 #include "core/game_state.h"
+#include "core/reconnect_pacing.h"
 #include "core/settings.h"
 #include "platform/engine/scene/sole_component.h"
 
@@ -67,6 +68,8 @@ public:
     /// Through the publisher SDK when there is one, whose answer leads back to the log-in; else directly.
     void LogOut();
     void DisconnectServer();
+    /// The game server has answered a session or re-login request: a later drop is tried again at once.
+    void SessionAnswered() { reconnects_.Reset(); }
     /// Fetches an address and shows the answer in a message box: the test payment of builds without the SDK.
     void startEnum(const std::string& url);
     /// Ends the application after this frame.
@@ -114,6 +117,7 @@ private:
     std::shared_ptr<GameState> current_;
     GameStatus next_ = GameStatus::LOGIN;
     int stepsSincePing_ = 0;
+    ReconnectPacing reconnects_;
     bool quitting_ = false;
 };
 BOOST_DESCRIBE_STRUCT(GameManager, (Component, GameSettings),

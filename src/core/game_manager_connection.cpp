@@ -15,6 +15,7 @@
 #include "net/send/message_send.h"
 #include "net/tcp_connect.h"
 #include "platform/device/web_request.h"
+#include "platform/engine/scene/time.h"
 #include "ui/gui_manager.h"
 #include "ui/notices/message_box.h"
 #include "ui/window_calls.h"
@@ -35,13 +36,13 @@ void AskForDuePoints() {
     }
 }
 
-void Reconnect(GameStatus status) {
+void Reconnect(GameStatus status, ReconnectPacing& pacing) {
     const bool updateScreenIsUp = UpdateUI::Existing() && UpdateUI::Existing()->IsOpen();
     if (updateScreenIsUp || IsOpen("WaitingUI") || IsOpen("FightUI") || !Database::HasSession()) return;
     if (status == GameStatus::BATTLE) {
         UpdateUI::Instance().OpenUpdate(UpdateType::NetDrop,
                                         [] { GameManager::Instance().CurrentState()->Reconnected(); });
-    } else if (!MessageSend::Instance().SendReLoginRequest()) {
+    } else if (pacing.Due(Time::UnscaledNow()) && !MessageSend::Instance().SendReLoginRequest()) {
         CommonFunManager::DropConnect();
     }
 }
@@ -56,7 +57,7 @@ Task ShowWebAnswer(std::string url) {
 
 void GameManager::KeepConnectionUp() {
     const NetState connection = TcpConnect::Instance().CurNetState;
-    if (connection == NetState::DROPPED && Status() >= GameStatus::HOME) Reconnect(Status());
+    if (connection == NetState::DROPPED && Status() >= GameStatus::HOME) Reconnect(Status(), reconnects_);
     if (connection != NetState::WORKING || Status() < GameStatus::CHANGE) return;
     if (++stepsSincePing_ == stepsBetweenPings) {
         stepsSincePing_ = 0;

@@ -136,6 +136,7 @@ void ReceiveRefreshNotice(NetMessage& message) {
 
 void ReceivePBReLoginResponse(NetMessage& message) {
     Close("WaitingUI");
+    GameManager::Instance().SessionAnswered();
     const auto answer = message.To<PBReLoginResponse>();
     if (answer->result().empty()) {
         Session()->token = answer->token();

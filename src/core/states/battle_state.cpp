@@ -80,6 +80,12 @@ bool BattleState::EnterFightInit() {
 }
 
 void BattleState::NextStep() {
+    // Tables whose skills or buffs set each other off without end make the simulator give up within a step. The rest
+    // of the battle could not be what the server plays, so the player leaves it, as by the exit button.
+    if (!Guarded("The battle cannot go on", [this] { PlayNextStep(); })) Session()->fightInfo->SetExitFight();
+}
+
+void BattleState::PlayNextStep() {
     FightManager& fight = FightManager::Instance();
     FightRenderer& renderer = FightRenderer::Instance();
     switch (fight.CheckEnd()) {

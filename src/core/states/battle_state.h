@@ -16,6 +16,7 @@ private:
     void QueueCombatants(LoadManagerEx& batch) override;
     bool EnterFightInit() override;
     void NextStep() override;
+    void PlayNextStep();
     void FightEnd() override;
     void Reconnected() override;
 

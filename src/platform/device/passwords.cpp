@@ -3,6 +3,7 @@
 #include <libsecret/secret.h>
 
 #include "base/error.h"
+#include "base/log.h"
 
 namespace lantern {
 namespace {
@@ -23,12 +24,27 @@ bool FitsKeyring(const std::string& text) {
     return g_utf8_validate_len(text.data(), text.size(), nullptr);
 }
 
+/// Why the user's keyring does not answer a lookup; nothing when it does.
+std::optional<std::string> KeyringSilence(const std::string& installation) {
+    GError* error = nullptr;
+    secret_password_free(secret_password_lookup_sync(&schema, nullptr, &error, installationAttribute,
+                                                     installation.c_str(), accountAttribute, "", nullptr));
+    if (!error) return std::nullopt;
+    std::string why = error->message;
+    g_error_free(error);
+    return why;
+}
+
 }  // namespace
 
 void Passwords::Open(const std::filesystem::path& dataFolder) {
     installation_ = std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder) / "").string();
     if (!installation_.ends_with('/')) installation_ += '/';
     vault_.emplace(dataFolder);
+    if (const auto why = KeyringSilence(installation_)) {
+        LogWarning("No keyring answers ({}), so passwords are sealed in {} under a key that lies beside them", *why,
+                   std::filesystem::absolute(dataFolder).string());
+    }
 }
 
 std::optional<std::string> Passwords::Find(const std::string& account) const {

@@ -86,6 +86,31 @@ TEST_F(FarmScene, OneHarvestIsAskedForInEachPeriodWhileTheSceneStands) {
     lua.Run("farm:SetManorState(1) Database.SetWindCar(5)");
 }
 
+TEST_F(FarmScene, ComingBackWhenTheHarvestIsDueAsksOnceAndThenOnePeriodLater) {
+    constexpr int64_t period = 60'000;
+    Dispatch({"PBManorHarvestResponse", fmt::format("nextTime: {}", world::now + 1000)});
+    GameManager::Instance().ChangeState(GameStatus::OPERA);
+    StepFrames();
+    const int64_t back = world::now + 5000;
+    Clock::Instance().SetNow(back);
+    GameManager::Instance().ChangeState(GameStatus::MANOR);
+    EXPECT_THAT(TakeRequests(), ElementsAre("send PBFriendListRequest {type: 7}"));
+
+    StepFixed();
+    EXPECT_THAT(TakeRequests(), ElementsAre("send PBManorHarvestRequest {}"));
+    lua.Run("farm.updatestate = true");  // as the home window does when it opens, before the answer
+    StepFixed(3);
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+
+    Dispatch({"PBManorHarvestResponse", fmt::format("nextTime: {}", back + period)});
+    Clock::Instance().SetNow(back + period - 1);
+    StepFixed(3);
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+    Clock::Instance().SetNow(back + period);
+    StepFixed(3);
+    EXPECT_THAT(TakeRequests(), ElementsAre("send PBManorHarvestRequest {}"));
+}
+
 TEST_F(FarmScene, LoggingOutLeavesTheSceneWithoutAskingForTheHarvest) {
     Dispatch({"PBManorHarvestResponse", fmt::format("nextTime: {}", world::now)});
     GameManager::Instance().backToLogin();

@@ -8,6 +8,7 @@
 #include "platform/device/preferences.h"
 #include "support/base/errors.h"
 #include "support/base/temp_folder.h"
+#include "support/device/environment.h"
 #include "support/device/wait.h"
 
 namespace lantern {
@@ -84,10 +85,14 @@ TEST(Preferences, AProcessKilledWhileSavingLeavesAWholeFile) {
     }
 }
 
-TEST(Passwords, WithoutAKeyringTheyAreSealedInPrivateFiles) {
+TEST(Passwords, WithoutAKeyringTheyAreSealedInPrivateFilesAndTheLogSaysSo) {
     const TempFolder folder;
+    const ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (folder / "no bus").string());
     Passwords& passwords = Passwords::Instance();
+    LogCapture log;
     passwords.Open(folder.Path());
+    EXPECT_THAT(log.all, HasSubstr("No keyring answers"));
+    log.all.clear();
     passwords.Set("ann", "old");
     passwords.Set("ann", "open sesame");
     passwords.Set("bob", "");
@@ -102,6 +107,7 @@ TEST(Passwords, WithoutAKeyringTheyAreSealedInPrivateFiles) {
         EXPECT_THAT(folder.Read(file), Not(testing::AnyOf(HasSubstr("sesame"), HasSubstr("736573616D65"))));
         EXPECT_EQ(fs::status(folder / file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     }
+    EXPECT_EQ(std::ranges::count(log.all, '\n'), 1) << "once for each start";
 }
 
 TEST(Passwords, WhatWasTamperedWithCountsAsNotSaved) {

@@ -1,0 +1,97 @@
+// What the client does when the game server keeps closing the connection.
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_manager.h"
+#include "net/messages/player.pb.h"
+#include "net/net_message.h"
+#include "net/socket.h"
+#include "net/tcp_connect.h"
+#include "support/engine/frames.h"
+#include "support/game/handler_test.h"
+
+namespace lantern {
+namespace {
+
+using testing::ElementsAre;
+
+/// A game server that takes each connection and closes it at once, as one does that cannot serve.
+class RefusingServer {
+public:
+    int Port() const { return listener_.LocalPort(); }
+
+    /// Takes and closes what has come in, and answers the engine times of all the connections so far.
+    const std::vector<double>& Refuse() {
+        while (listener_.WaitReadable({})) {
+            if (!listener_.Accept()) break;
+            arrivals_.push_back(std::round(Time::UnscaledNow()));
+        }
+        return arrivals_;
+    }
+
+private:
+    Socket listener_ = Socket::Listen("127.0.0.1", 0);
+    std::vector<double> arrivals_;
+};
+
+class Reconnection : public HandlerTest {
+protected:
+    /// Puts the player in the city, with the connection to `port` just dropped.
+    void EnterCityAndDrop(int port) {
+        session->session = "127.0.0.1";
+        session->port = port;
+        GameManager::Instance().ChangeState(GameStatus::HOME);
+        TcpConnect::Instance().DropConnect();
+    }
+
+    /// Steps the client frame by frame while `server` refuses it.
+    static const std::vector<double>& RefuseFor(float seconds, RefusingServer& server) {
+        const double end = Time::UnscaledNow() + seconds;
+        while (Time::UnscaledNow() < end) {
+            StepFrames();
+            server.Refuse();
+        }
+        return server.Refuse();
+    }
+
+    LogCapture log;
+};
+
+TEST_F(Reconnection, ARefusingServerIsTriedAtOnceAndThenAfterWaitsThatDoubleUpToHalfAMinute) {
+    RefusingServer server;
+    EnterCityAndDrop(server.Port());
+    const double start = Time::UnscaledNow();
+    const auto& arrivals = RefuseFor(30, server);
+    std::vector<double> after;
+    for (const double arrival : arrivals) after.push_back(arrival - std::round(start));
+    EXPECT_THAT(after, ElementsAre(0, 1, 3, 7, 15));
+    // The drop, then one line for each attempt at most.
+    EXPECT_LE(std::ranges::count(log.all, '\n'), arrivals.size() + 1) << log.all;
+
+    RefuseFor(100, server);
+    EXPECT_THAT(
+        std::vector(arrivals.begin() + 5, arrivals.end()),
+        ElementsAre(std::round(start) + 31, std::round(start) + 61, std::round(start) + 91, std::round(start) + 121));
+}
+
+TEST_F(Reconnection, AnAnswerToTheReLoginMakesTheNextDropTriedAtOnce) {
+    RefusingServer refusing;
+    EnterCityAndDrop(refusing.Port());
+    EXPECT_EQ(RefuseFor(4, refusing).size(), 3);
+
+    session->port = server.Port();
+    StepSeconds(4);
+    server.Accept();
+    EXPECT_TRUE(server.Expect<protobuf::PBReLoginRequest>());
+    server.Deliver(*FromText<protobuf::PBReLoginResponse>(R"(token: "new")"));
+    EXPECT_EQ(session->token, "new");
+
+    session->port = refusing.Port();
+    server.Close();
+    const auto before = refusing.Refuse().size();
+    EXPECT_EQ(RefuseFor(0.5F, refusing).size(), before + 1);
+}
+
+}  // namespace
+}  // namespace lantern
