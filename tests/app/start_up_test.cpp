@@ -36,6 +36,11 @@ namespace fs = std::filesystem;
 using namespace protobuf;
 using testing::HasSubstr;
 
+/// A table file of the texts that holds text 307 alone.
+std::string PatchedTexts() {
+    return Scrambled("\nid\ttext\n307\tpatched\n", CommonFunManager::XorKey());
+}
+
 class StartUp : public testing::Test {
 protected:
     StartUp() {
@@ -92,8 +97,7 @@ TEST_F(StartUp, APatchReplacesATableAndAScript) {
     const std::string script = ReadFile(installation.content / "lua64/plus.lua");
     folder.Write("content/lua64/plus.lua", "error('only a patch can mend this')");
     StartClient(installation);
-    std::string table = "\nid\ttext\n307\tpatched\n";
-    for (size_t i = 0; i < table.size(); ++i) table[i] ^= CommonFunManager::XorKey()[i];
+    const std::string table = PatchedTexts();
     HttpServer patches;
     patches.Serve("/update.txt", {"\n2\tGUI/DataTable/ConfigText.bytes\n2\tlua64/plus.lua\n"});
     patches.Serve("/GUI/DataTable/ConfigText.bytes", {table});
@@ -158,6 +162,30 @@ TEST_F(StartUp, TablesWithFreeHeadersNotesAndShortLinesLoadAsWritten) {
     EXPECT_EQ(column("Database.GetTableByID('ConfigHero', 20000).desc"), "众人的灯火连成的阵法。");
     EXPECT_THAT(log.all, HasSubstr("the table ConfigText: line 4 has 2 of its 3 cells"));
     EXPECT_THAT(log.all, HasSubstr("the table ConfigText: line 5 has 1 of its 3 cells"));
+}
+
+TEST_F(StartUp, AnEmptyListFailsTheUpdateAndItsButtonPatchesOnceTheListComes) {
+    const LogCapture log;
+    StartClient(installation);
+    const int version = StoredVersion();
+    HttpServer patches;
+    patches.Serve("/update.txt", {""});
+    PBVersionResponse answer;
+    answer.set_result(-1);
+    answer.set_version(version + 1);
+    answer.set_url(patches.Address());
+    AnswerVersion(answer);
+    ASSERT_TRUE(Shows(UpdateType::UpdateFail));
+    EXPECT_EQ(StoredVersion(), version);
+
+    const std::string table = PatchedTexts();
+    patches.Serve("/update.txt", {fmt::format("header\n{}\tGUI/DataTable/ConfigText.bytes\n", version + 1)});
+    patches.Serve("/GUI/DataTable/ConfigText.bytes", {table});
+    Confirm();
+    AnswerVersion(answer);
+    ASSERT_TRUE(ReachesLogIn());
+    EXPECT_EQ(ConfigText::Get(307)->text, "patched");
+    EXPECT_EQ(StoredVersion(), version + 1);
 }
 
 TEST_F(StartUp, EveryFailureShowsItsScreenAndItsButtonTriesAgain) {
