@@ -27,7 +27,7 @@ void Load(std::string bytes) {
             if (!wellFormed || row->text.find_first_of("\t\r\n") != std::string::npos) std::abort();
         }
     } catch (const Error&) {
-        // A file that is not a whole table.
+        // A file without a header.
     }
 }
 

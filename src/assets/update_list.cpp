@@ -20,6 +20,8 @@ bool IsContentPath(const std::string& file) {
 }  // namespace
 
 UpdateList ParseUpdateList(std::string_view text, std::string_view listName) {
+    // As an answer of no bytes: a list of no entries still has its header.
+    if (text.empty()) throw Error("{} is empty, without even its header line", listName);
     UpdateList list;
     const auto lines = Split(text, '\n');
     for (size_t i = 1; i < lines.size(); ++i) {

@@ -25,8 +25,8 @@ struct UpdateEntry {
 };
 using UpdateList = std::vector<UpdateEntry>;
 
-/// A header line, then lines of version TAB file. Throws, naming the list and the line, for a malformed line and for
-/// a file that lies outside the content.
+/// A header line, then lines of version TAB file. Throws, naming the list, for a text without a header line, and,
+/// naming the line too, for a malformed line and for a file that lies outside the content.
 UpdateList ParseUpdateList(std::string_view text, std::string_view listName);
 
 /// A list in the data directory; empty when there is none. A damaged one, garbled or cut short, is logged and set aside

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/type_name.h"
 #include "config/row.h"
 #include "config/table_layout.h"
 
@@ -79,16 +80,17 @@ std::shared_ptr<const T> ReadLine(std::string_view line, const std::vector<int>&
 }
 
 /// The rows of a table's text. A later row replaces an earlier one of the same key, in its place. Throws for a text
-/// that is not a whole table; a cell that does not hold what its column needs is read as `RowReader` reads it.
+/// without a header; a cell that does not hold what its column needs, or that the line lacks, is read as `RowReader`
+/// reads it.
 template <class T>
 typename CSVTable<int, T>::Rows ReadRows(std::string_view text) {
     LineReader lines(text);
     const std::vector<Column> columns = ColumnsOf<T>();
-    const std::string_view header = TakeHeader(lines, columns);
-    const std::vector<int> itemCounts = ReadHeader(columns, header);
-    const size_t headerCells = CellReader(header).Count();
+    const std::vector<int> itemCounts = ReadHeader(columns, TakeHeader(lines));
+    const size_t layoutCells = LayoutCells(columns, itemCounts);
     typename CSVTable<int, T>::Rows rows;
-    while (const auto line = TakeDataLine(lines, headerCells)) {
+    while (const auto line = TakeDataLine(lines)) {
+        WarnIfShort(TypeName<T>(), lines.Number(), *line, layoutCells);
         auto row = ReadLine<T>(*line, itemCounts);
         const int key = row->Key();
         rows.Set(key, std::move(row));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/error.h"
+#include "base/log.h"
 #include "base/parse.h"
 #include "base/utf8.h"
 
@@ -18,20 +19,6 @@ int NumOfName(CellReader& header, const Column& group) {
         const size_t place = ahead.Next().find(mark);
         if (place == 0 || place == std::string_view::npos) return marked / static_cast<int>(group.cells.size());
     }
-}
-
-/// As a column's name, or by a group's mark.
-bool NamesAColumn(std::string_view header, std::span<const Column> columns) {
-    std::vector<std::string> marks;
-    for (const Column& column : columns) marks.push_back(GroupMark(column.name));
-    for (CellReader cells(header); !cells.AtEnd();) {
-        const std::string_view cell = cells.Next();
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const size_t place = cell.find(marks[i]);
-            if (cell == columns[i].name || (place != 0 && place != std::string_view::npos)) return true;
-        }
-    }
-    return false;
 }
 
 bool IsDataLine(std::string_view line) {
@@ -76,21 +63,31 @@ std::vector<int> ReadHeader(std::span<const Column> columns, std::string_view he
     return itemCounts;
 }
 
-std::string_view TakeHeader(LineReader& lines, std::span<const Column> columns) {
+size_t LayoutCells(std::span<const Column> columns, const std::vector<int>& itemCounts) {
+    size_t cells = 0;
+    auto itemCount = itemCounts.begin();
+    for (const Column& column : columns) cells += column.isGroup ? column.cells.size() * *itemCount++ : 1;
+    return cells;
+}
+
+std::string_view TakeHeader(LineReader& lines) {
     lines.Next();
     const auto header = lines.Next();
     if (!header) throw Error("the file ends before its header line");
-    if (!NamesAColumn(*header, columns)) throw Error("its header names none of its columns");
     return *header;
 }
 
-std::optional<std::string_view> TakeDataLine(LineReader& lines, size_t headerCells) {
+std::optional<std::string_view> TakeDataLine(LineReader& lines) {
     auto line = lines.Next();
     while (line && !IsDataLine(*line)) line = lines.Next();
-    if (const size_t cells = line ? CellReader(*line).Count() : headerCells; cells < headerCells) {
-        throw Error("line {} has {} cells, and the header {}", lines.Number(), cells, headerCells);
-    }
     return line;
+}
+
+void WarnIfShort(std::string_view table, int lineNumber, std::string_view line, size_t layoutCells) {
+    if (const size_t cells = CellReader(line).Count(); cells < layoutCells) {
+        LogWarning("the table {}: line {} has {} of its {} cells; the others read as empty", table, lineNumber, cells,
+                   layoutCells);
+    }
 }
 
 }  // namespace lantern

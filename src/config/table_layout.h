@@ -30,11 +30,14 @@ std::string GroupMark(std::string_view groupName);
 /// The item count of each group of `columns`, in order.
 std::vector<int> ReadHeader(std::span<const Column> columns, std::string_view header);
 
-/// Reads past the title line and answers the header. Throws when the text has none, or when it names none of the
-/// columns, as the header of a garbled file or of one scrambled with another key does.
-std::string_view TakeHeader(LineReader& lines, std::span<const Column> columns);
-/// The next line that holds a row: comments and lines of less than two characters do not. Throws for a row of fewer
-/// cells than the header has, as the last line of a file that is cut short is.
-std::optional<std::string_view> TakeDataLine(LineReader& lines, size_t headerCells);
+/// How many cells a data line needs for every column of `columns`, whose groups hold `itemCounts` items.
+size_t LayoutCells(std::span<const Column> columns, const std::vector<int>& itemCounts);
+
+/// Reads past the title line and answers the header. Throws when the text has none.
+std::string_view TakeHeader(LineReader& lines);
+/// The next line that holds a row: comments and lines of less than two characters do not.
+std::optional<std::string_view> TakeDataLine(LineReader& lines);
+/// Logs a data line of fewer cells than `layoutCells`, whose missing cells read as empty.
+void WarnIfShort(std::string_view table, int lineNumber, std::string_view line, size_t layoutCells);
 
 }  // namespace lantern

@@ -156,9 +156,10 @@ void GetFriendInfoSort(HeldList<FriendInfo> friends) {
     const auto mine = Session()->myguildInfo;
     const auto guild = mine ? mine->info : nullptr;
     Sort(friends, [&](const Held<FriendInfo>& a, const Held<FriendInfo>& b) {
-        const bool guildsCount = guild && !a->guildName.empty() && !b->guildName.empty();
+        // A friend outside any guild has the empty name, which is not the player's guild. Leaving that friend out
+        // of the guild key instead would make the comparison no order at all.
         const auto rank = [&](const FriendInfo& each) {
-            return std::tuple(each.online, guildsCount && each.guildName == guild->name, each.power, each.relation);
+            return std::tuple(each.online, guild && each.guildName == guild->name, each.power, each.relation);
         };
         return rank(*b) <=> rank(*a);
     });

@@ -101,8 +101,9 @@ MainAttributes PetCollectionBonus() {
 void HeroInfo::CalculateEquipattrs(const HeldList<protobuf::PBEquipInfo>& equips) {
     for (const auto& equip : equips) {
         const auto row = ConfigEquipment::Find(equip->bid());
-        if (!row) continue;
-        MainAttributes::Grown(*row, int64_t{At(equip->attrs(), equipLevel)} - 1).AddTo(constantattrs);
+        const auto level = EntryOf(equip->attrs(), equipLevel);
+        if (!row || !level) continue;
+        MainAttributes::Grown(*row, *level - 1).AddTo(constantattrs);
         SaveAttrCount(row->addId, row->addAttr);
     }
 }
@@ -120,8 +121,8 @@ void HeroInfo::CalculateGemattrs(const HeldList<protobuf::PBEquipInfo>& equips) 
 }
 
 void HeroInfo::CalculateEquipStarupattrs(const HeldList<protobuf::PBEquipInfo>& equips) {
-    int stars = 0;
-    for (const auto& equip : equips) stars += At(equip->attrs(), equipStar);
+    int64_t stars = 0;
+    for (const auto& equip : equips) stars += EntryOf(equip->attrs(), equipStar).value_or(0);
     if (stars == 0) return;
     const auto reached = ConfigEquipResonate::All().Where([&](const auto& row) { return row->level <= stars; });
     if (reached.empty()) return;

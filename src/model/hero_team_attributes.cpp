@@ -24,9 +24,11 @@ constexpr int campCount = 4;
 /// `ConfigTitle::attrType`
 enum TitleReach { leadHero = 1, wholeTeam };
 
-/// A column group of hit points, attack, physical and magic defence.
+/// A column group of hit points, attack, physical and magic defence. What a short group lacks adds nothing.
 MainAttributes Listed(const List<int>& attr) {
-    return {{attr[0], attr[1], attr[2], attr[3]}};
+    MainAttributes listed;
+    for (size_t i = 0; i < listed.values.size(); ++i) listed.values[i] = EntryOf(attr, i).value_or(0);
+    return listed;
 }
 
 /// How many rows of the spell score table the score has reached.

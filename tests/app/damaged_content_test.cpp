@@ -14,7 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Harm { Remove, Truncate, Garble };
+enum class Harm {
+    Remove,
+    Truncate,
+    /// Keeps less than the first line of any file here.
+    CutInItsFirstLine,
+    Garble,
+};
 
 /// Where the client keeps a content file of this plain path.
 fs::path StoredPath(const fs::path& content, const std::string& file) {
@@ -28,6 +34,7 @@ void Damage(const fs::path& file, Harm harm) {
     const std::string bytes = ReadFile(file);
     if (harm == Harm::Remove) fs::remove(file);
     if (harm == Harm::Truncate) WriteFileAtomically(file, bytes.substr(0, bytes.size() / 2));
+    if (harm == Harm::CutInItsFirstLine) WriteFileAtomically(file, bytes.substr(0, 5));
     if (harm == Harm::Garble) {
         std::string garbage;
         while (garbage.size() < bytes.size()) garbage += "\xa5\x00garbage\t\xff\xfe\t-1\n";
@@ -67,10 +74,10 @@ struct Case {
 const Case cases[] = {
     {"a table of the update screen", "GUI/DataTable/ConfigUpdateText.bytes", Harm::Remove, "ConfigUpdateText",
      Outcome::Stops},
-    {"a table of the game", "GUI/DataTable/ConfigHero.bytes", Harm::Garble, "ConfigHero cannot be loaded: its header",
-     Outcome::Stops},
-    {"a table of the game", "GUI/DataTable/ConfigHero.bytes", Harm::Truncate, "ConfigHero cannot be loaded: line",
-     Outcome::Stops},
+    {"a table of the game", "GUI/DataTable/ConfigHero.bytes", Harm::CutInItsFirstLine,
+     "ConfigHero cannot be loaded: the file ends before its header line", Outcome::Stops},
+    {"a table of the game", "GUI/DataTable/ConfigHero.bytes", Harm::Truncate, "the table ConfigHero: line",
+     Outcome::GoesOn},
     {"a window layout", "GUI/data/VX_LoginBtnUI.bytes", Harm::Remove, "LoginBtnUI", Outcome::Stops},
     {"a window layout", "GUI/data/VX_LoginBtnUI.bytes", Harm::Garble, "LoginBtnUI", Outcome::Stops},
     {"a window script", "lua64/LoginBtnUI.lua", Harm::Garble, "LoginBtnUI", Outcome::Stops},

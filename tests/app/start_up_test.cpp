@@ -7,7 +7,10 @@
 #include "assets/async_loader.h"
 #include "assets/patch.h"
 #include "assets/update_ui.h"
+#include "base/text.h"
+#include "config/name_scrambler.h"
 #include "config/rows/text.h"
+#include "config/table_text.h"
 #include "core/game_manager.h"
 #include "core/global.h"
 #include "data/session.h"
@@ -17,6 +20,7 @@
 #include "net/tcp_connect.h"
 #include "platform/device/files.h"
 #include "platform/device/reachability.h"
+#include "platform/engine/archive/archive.h"
 #include "platform/lua/state.h"
 #include "support/base/errors.h"
 #include "support/base/temp_folder.h"
@@ -31,6 +35,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace protobuf;
 using testing::HasSubstr;
+
+/// A table file of the texts that holds text 307 alone.
+std::string PatchedTexts() {
+    return Scrambled("\nid\ttext\n307\tpatched\n", CommonFunManager::XorKey());
+}
 
 class StartUp : public testing::Test {
 protected:
@@ -88,8 +97,7 @@ TEST_F(StartUp, APatchReplacesATableAndAScript) {
     const std::string script = ReadFile(installation.content / "lua64/plus.lua");
     folder.Write("content/lua64/plus.lua", "error('only a patch can mend this')");
     StartClient(installation);
-    std::string table = "\nid\ttext\n307\tpatched\n";
-    for (size_t i = 0; i < table.size(); ++i) table[i] ^= CommonFunManager::XorKey()[i];
+    const std::string table = PatchedTexts();
     HttpServer patches;
     patches.Serve("/update.txt", {"\n2\tGUI/DataTable/ConfigText.bytes\n2\tlua64/plus.lua\n"});
     patches.Serve("/GUI/DataTable/ConfigText.bytes", {table});
@@ -106,6 +114,78 @@ TEST_F(StartUp, APatchReplacesATableAndAScript) {
     EXPECT_EQ(lua::State::Instance().Eval<int>("patched"), 42);
     EXPECT_EQ(StoredVersion(), 2);
     EXPECT_EQ(Global::TimeZone().count(), -5);
+}
+
+/// Each line of a table file of the package as `rewrite` gives it, from its number and text.
+void RewriteTable(const fs::path& content, const std::string& table,
+                  const std::function<std::string(size_t, std::string_view)>& rewrite) {
+    const auto resources = Archive::Open(content / "resources.pak");
+    const std::string key = resources->Read("Icon/Icon.png");
+    const fs::path file = content / NameScrambler(resources->Read("SourceText")).StoredPath("GUI/DataTable/" + table);
+    const std::vector<std::string> lines = Split(Scrambled(ReadFile(file), key), '\n');
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += rewrite(i + 1, lines[i]) + (i + 1 < lines.size() ? "\n" : "");
+    WriteFileAtomically(file, Scrambled(text, key));
+}
+
+/// Free header text, where no group is marked, and notes in a column of their own.
+std::string AsTheServerTeamWritesIt(size_t number, std::string_view line) {
+    if (number == 2) {
+        std::vector<std::string> cells = Split(line, '\t');
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (!Contains(cells[i], ":")) cells[i] = fmt::format("第{}列", i + 1);
+        }
+        return Join(cells, "\t") + "\t备注";
+    }
+    return number > 2 && !line.empty() && !line.starts_with('#') ? fmt::format("{}\t注{}", line, number)
+                                                                 : std::string(line);
+}
+
+TEST_F(StartUp, TablesWithFreeHeadersNotesAndShortLinesLoadAsWritten) {
+    RewriteTable(installation.content, "ConfigHero.bytes", AsTheServerTeamWritesIt);
+    RewriteTable(installation.content, "ConfigText.bytes", [](size_t number, std::string_view line) {
+        const std::string rewritten = AsTheServerTeamWritesIt(number, line);
+        return number == 3 ? rewritten + "\n9998\t只有内容\n9999" : rewritten;
+    });
+    const LogCapture log;
+    StartClient(installation);
+    AnswerVersion();
+    ASSERT_TRUE(ReachesLogIn());
+
+    const auto column = [](const std::string& row) { return lua::State::Instance().Eval<std::string>(row); };
+    EXPECT_EQ(column("Database.GetTableByID('ConfigText', 301).text"), "登录已失效，请重新登录");
+    EXPECT_EQ(column("Database.GetTableByID('ConfigText', 301).Changetip"), "登录已失效，请重新登录");
+    EXPECT_EQ(column("Database.GetTableByID('ConfigText', 9998).text"), "只有内容");
+    EXPECT_EQ(column("Database.GetTableByID('ConfigText', 9998).Changetip"), "");
+    EXPECT_EQ(column("Database.GetTableByID('ConfigText', 9999).text"), "");
+    EXPECT_EQ(column("Database.GetTableByID('ConfigHero', 20000).name"), "灯阵");
+    EXPECT_EQ(column("Database.GetTableByID('ConfigHero', 20000).desc"), "众人的灯火连成的阵法。");
+    EXPECT_THAT(log.all, HasSubstr("the table ConfigText: line 4 has 2 of its 3 cells"));
+    EXPECT_THAT(log.all, HasSubstr("the table ConfigText: line 5 has 1 of its 3 cells"));
+}
+
+TEST_F(StartUp, AnEmptyListFailsTheUpdateAndItsButtonPatchesOnceTheListComes) {
+    const LogCapture log;
+    StartClient(installation);
+    const int version = StoredVersion();
+    HttpServer patches;
+    patches.Serve("/update.txt", {""});
+    PBVersionResponse answer;
+    answer.set_result(-1);
+    answer.set_version(version + 1);
+    answer.set_url(patches.Address());
+    AnswerVersion(answer);
+    ASSERT_TRUE(Shows(UpdateType::UpdateFail));
+    EXPECT_EQ(StoredVersion(), version);
+
+    const std::string table = PatchedTexts();
+    patches.Serve("/update.txt", {fmt::format("header\n{}\tGUI/DataTable/ConfigText.bytes\n", version + 1)});
+    patches.Serve("/GUI/DataTable/ConfigText.bytes", {table});
+    Confirm();
+    AnswerVersion(answer);
+    ASSERT_TRUE(ReachesLogIn());
+    EXPECT_EQ(ConfigText::Get(307)->text, "patched");
+    EXPECT_EQ(StoredVersion(), version + 1);
 }
 
 TEST_F(StartUp, EveryFailureShowsItsScreenAndItsButtonTriesAgain) {

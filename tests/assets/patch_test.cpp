@@ -111,6 +111,22 @@ TEST_F(Patching, AFileThatFailsSixTimesChangesNothingAndTheNextTryResumes) {
     EXPECT_EQ(TimesAsked("/GUI/DataTable/ConfigText.bytes"), tableWasSaved ? 1 : 2);
 }
 
+TEST_F(Patching, AnEmptyListFailsAndANextOneStillPatches) {
+    server.Serve("/update.txt", {""});
+    {
+        const LogCapture log;
+        Run();
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("update.txt is empty")));
+    }
+    EXPECT_EQ(StoredVersion(), 1);
+    EXPECT_EQ(Table() + Script(), "old tableold script");
+
+    List("");  // its header, and nothing new
+    Run();
+    EXPECT_EQ(StoredVersion(), 3);
+    EXPECT_EQ(Table() + Script(), "old tableold script");
+}
+
 TEST_F(Patching, CutOffAfterEveryFileItStillEndsWhole) {
     for (int runs = 0; StoredVersion() == 1; ++runs) {
         ASSERT_LT(runs, 4);

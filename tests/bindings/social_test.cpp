@@ -1,5 +1,6 @@
 #include "config/rows/god_fight.h"
 #include "config/rows/ranking.h"
+#include "data/orders.h"
 #include "features/chat/chat_manager.h"
 #include "model/fight_result.h"
 #include "model/friend.h"
@@ -29,6 +30,22 @@ TEST_F(SocialQueries, SortFriendsInPlace) {
     session->myguildInfo->info = Hold(GuildInfo{.name = "ours"});
     state.Run("Database.GetFriendInfoSort(Database.game.localFriendListInfo.list)");
     ExpectValues({{"pids(Database.game.localFriendListInfo.list)", "{4, 2, 3, 1}"}});
+}
+
+TEST_F(SocialQueries, FriendsOutsideAnyGuildStillSortInOneOrder) {
+    session->myguildInfo->info = Hold(GuildInfo{.name = "ours"});
+    const std::vector friends{Hold(FriendInfo{.pid = 1, .power = 1, .guildName = "ours"}),
+                              Hold(FriendInfo{.pid = 2, .power = 3, .guildName = ""}),
+                              Hold(FriendInfo{.pid = 3, .power = 5, .guildName = "theirs"})};
+    std::vector<int> order{0, 1, 2};
+    do {
+        HeldList<FriendInfo> list;
+        for (int i : order) list.Add(friends[i]);
+        Database::GetFriendInfoSort(list);
+        std::vector<int> pids;
+        for (const auto& each : list) pids.push_back(each->pid);
+        EXPECT_THAT(pids, testing::ElementsAre(1, 3, 2)) << testing::PrintToString(order);
+    } while (std::ranges::next_permutation(order).found);
 }
 
 TEST_F(SocialQueries, StartOneConversationPerPartner) {

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "base/utf8.h"
+#include "config/rows/equipment.h"
 #include "config/rows/text.h"
 #include "support/base/errors.h"
 #include "support/config/tables.h"
@@ -12,6 +13,8 @@ namespace lantern {
 namespace {
 
 using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 const std::string key = "\x89PNG\0\0\xFF\r\n"s;
 
@@ -55,14 +58,54 @@ TEST(TableRegistry, AFailedLoadNamesTheTableAndKeepsItsRows) {
     EXPECT_ERROR(TipsTable().LoadTable(Scrambled("title\n", key), key),
                  "ConfigLoadingTips cannot be loaded: the file ends");
     EXPECT_ERROR(TipsTable().LoadTable("\n\n2\tnew", ""), "the table key is empty");
-    // As a garbled file has, or one cut short.
-    EXPECT_ERROR(TipsTable().LoadTable(Scrambled("title\n\xa5\tcontents\n2\tnew", key), key),
-                 "ConfigLoadingTips cannot be loaded: its header names none of its columns");
-    EXPECT_ERROR(TipsTable().LoadTable(Scrambled("title\nid\tcontent\n2\tnew\n# a\tb\n\n34", key), key),
-                 "ConfigLoadingTips cannot be loaded: line 6 has 1 cells, and the header 2");
 
     EXPECT_EQ(ConfigLoadingTips::Count(), 1);
     EXPECT_EQ(ConfigLoadingTips::Get(1)->content, "kept");
+}
+
+const IBaseTable& TableNamed(std::string_view name) {
+    const auto tables = AllTables();
+    return **std::ranges::find(tables, name, &IBaseTable::Name);
+}
+
+std::string Line(const std::vector<std::string_view>& cells) {
+    return Join(cells, "\t") + "\n";
+}
+
+TEST(TableRegistry, FreeHeaderTextAndNotesBeyondTheColumnsAreIgnored) {
+    const LogCapture log;
+    TipsTable().LoadTable(Scrambled("说明\n编号\t内容\t备注\n1\t灯\t只是备注\n2\tlast\n", key), key);
+    EXPECT_EQ(ConfigLoadingTips::Get(1)->content, "灯");
+    EXPECT_EQ(ConfigLoadingTips::Get(2)->content, "last");
+
+    // Thirteen single cells, the group `attr` of pairs, then `Changename`.
+    const std::vector<std::string_view> singles{"1", "ruby", "icon", "2", "3",  "4", "5",
+                                                "6", "7",    "8",    "9", "10", "11"};
+    std::vector<std::string_view> header(13, "名称");
+    header.insert(header.end(), {"属性:attr.1", "x:attr.", "x:attr.", "x:attr.", "x:attr.5", "改名", "备注"});
+    std::vector<std::string_view> row = singles;
+    row.insert(row.end(), {"201", "30", "202", "40", "Garnet"});
+    TableNamed("ConfigGem").LoadTable(Scrambled("\n" + Line(header) + Line(row), key), key);
+    const auto gem = ConfigGem::Get(1);
+    EXPECT_THAT(gem->attr, ElementsAre(IntIntTerm{201, 30}, IntIntTerm{202, 40}));
+    EXPECT_EQ(gem->obtainId, 11);
+    EXPECT_EQ(gem->Changename, "Garnet");
+
+    // A header shorter than the columns: the group has no items, and the column after it takes the next cell.
+    row = singles;
+    row.push_back("Garnet");
+    TableNamed("ConfigGem").LoadTable(Scrambled("\n编号\n" + Line(row), key), key);
+    EXPECT_THAT(ConfigGem::Get(1)->attr, IsEmpty());
+    EXPECT_EQ(ConfigGem::Get(1)->Changename, "Garnet");
+    EXPECT_EQ(log.all, "");
+}
+
+TEST(TableRegistry, ALineShortOfCellsReadsTheMissingOnesAsEmptyWithAWarning) {
+    const LogCapture log;
+    TipsTable().LoadTable(Scrambled("\nid\tcontent\n# a\n\n30\n4\tfour", key), key);
+    EXPECT_EQ(ConfigLoadingTips::Get(30)->content, "");
+    EXPECT_EQ(ConfigLoadingTips::Get(4)->content, "four");
+    EXPECT_EQ(log.all, "the table ConfigLoadingTips: line 5 has 1 of its 2 cells; the others read as empty\n");
 }
 
 TEST(TableRegistry, AReloadReplacesAllRowsAndLeavesHeldOnesAlone) {
@@ -80,8 +123,7 @@ TEST(TableRegistry, EveryTableHasItsOwnNameAndLoads) {
     std::set<std::string> names;
     for (const IBaseTable* table : AllTables()) {
         names.insert(table->Name());
-        const std::string header(table->Columns().front().name);
-        table->LoadTable(Scrambled("\n" + header + "\n1\t1\t1\t1\t1\n2\t2\t2\t2\t2", key), key);
+        table->LoadTable(Scrambled("\n\n1\t1\t1\t1\t1\n2\t2\t2\t2\t2", key), key);
         EXPECT_EQ(table->Count(), 2) << table->Name();
     }
     EXPECT_EQ(names.size(), 204);

@@ -147,7 +147,7 @@ TEST_F(HeroAttributes, EachPetIsSinglePrecisionAndBringsTheCollectionBonus) {
     EXPECT_EQ(knight->constantattrs.At(3), 2 * (16'777'216 + 2));
 }
 
-TEST_F(HeroAttributes, WhatIsMissingAddsNothingButAShortListIsAnError) {
+TEST_F(HeroAttributes, WhatIsMissingAddsNothing) {
     session->teamListInfo[0]->list[1] = FromText<PBPositionInfo>("hid: 20101 equips: [2, 9] jewels: [9] pets: [9]");
     session->bagInfo->allEquipInfo.At(2)->set_bid(9);
     session->bagInfo->allEquipInfo.At(2)->set_gems(0, 9);
@@ -155,9 +155,30 @@ TEST_F(HeroAttributes, WhatIsMissingAddsNothingButAShortListIsAnError) {
     const auto shown = knight->GetHeroAttrs(1, 0, 0, 9);
     EXPECT_EQ(shown.Count(), 22);
     EXPECT_EQ(shown.At(1), 1007);
+}
 
-    session->bagInfo->allEquipInfo.At(2)->mutable_attrs()->Truncate(1);
-    EXPECT_THROW(knight->GetHeroAttrs(1, 0, 0, 0), Error);
+TEST_F(HeroAttributes, AShortListAddsWhatItHoldsAndTheAnswerStaysWhole) {
+    AddEverySource();
+    const auto shown = [this] {
+        std::vector<std::pair<int, int64_t>> figures;
+        for (const auto& [id, value] : lead->GetHeroAttrs(11, 2, 2, 1007)) figures.emplace_back(id, value);
+        return figures;
+    };
+    auto& sword = *session->bagInfo->allEquipInfo.At(1)->mutable_attrs();  // level 3, and 2 stars last
+    sword.Set(3, 0);
+    PutRow(ConfigSpellScore{.id = 1, .score = 10, .attr = {10, 1, 0, 0}});
+    auto expected = shown();
+
+    sword.Truncate(1);
+    PutRow(ConfigSpellScore{.id = 1, .score = 10, .attr = {10, 1}});
+    EXPECT_EQ(shown(), expected);
+
+    // Without its level the sword adds nothing of its own: 120 hit points, 36 attack, 24 and 12 defence, 4 % of id 8.
+    sword.Clear();
+    for (const auto& [id, own] : {std::pair{1, 120}, {3, 36}, {4, 24}, {5, 12}, {8, 4}}) {
+        std::ranges::find(expected, id, &std::pair<int, int64_t>::first)->second -= own;
+    }
+    EXPECT_EQ(shown(), expected);
 }
 
 }  // namespace
