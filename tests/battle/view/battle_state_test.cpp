@@ -159,6 +159,7 @@ TEST_F(ShownBattles, EveryKindPlaysToItsEndAndReportsItsOwnNumbers) {
 }
 
 TEST_F(ShownBattles, FormationRolesStandUnseenAndOutsideTheTeams) {
+    manager.defaultHeroID = model;  // which would stand in for a formation role's model
     Start();
     StepUntil(State::End);
     EXPECT_EQ(CountOf("figure"), 4);
