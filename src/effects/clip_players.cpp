@@ -102,7 +102,9 @@ public:
     float minDisY = 0, maxDisY = 0;
     float miniScale = 1, maxScale = 1;
 
+    // The draws come in this order: the wait first at the start and last at each jump, then z, y and size.
     void OnStart() override {
+        DrawWait();
         startPosition_ = Object().LocalPosition();
         startScale_ = Object().LocalScale();
         Place();
@@ -111,15 +113,17 @@ public:
         if (!steps_.Tick(wait_)) return;
         Place();
         playAni->Play();
+        DrawWait();
     }
 
 private:
+    void DrawWait() { wait_ = Random::Int(minTime, maxTime); }
     void Place() {
         const float z = Random::Real(minDisZ, maxDisZ);
+        const float y = Random::Real(minDisY, maxDisY);
         Object().SetLocalPosition(startPosition_);
-        Object().Translate({startPosition_.x, Random::Real(minDisY, maxDisY), z});
+        Object().Translate({startPosition_.x, y, z});
         Object().SetLocalScale(startScale_ * Random::Real(miniScale, maxScale));
-        wait_ = Random::Int(minTime, maxTime);
     }
 
     Vec3 startPosition_{};

@@ -2,6 +2,7 @@
 
 // For the source files of this folder. It brings in what their behaviours share.
 
+#include "base/checked.h"
 #include "effects/clocks.h"
 #include "effects/draws.h"
 #include "effects/effect.h"
@@ -18,6 +19,14 @@ namespace lantern {
 /// 0 for a divisor of 0, which a template may well hold: NaN must reach no pose or material.
 inline float Quotient(float dividend, float divisor) {
     return divisor == 0 ? 0 : dividend / divisor;
+}
+
+/// The same for whole numbers: the quotient toward zero and its remainder, both 0 for a divisor of 0.
+inline int WholeQuotient(int dividend, int divisor) {
+    return divisor == 0 ? 0 : Divide(dividend, divisor);
+}
+inline int WholeRemainder(int dividend, int divisor) {
+    return divisor == 0 ? 0 : Remainder(dividend, divisor);
 }
 
 }  // namespace lantern

@@ -49,7 +49,8 @@ public:
         ++page_;
         const Held<Material> material = OwnCopy(render);
         const Vec2 cellSize = material->GetVector(paramName);
-        material->SetVector(paramName, {cellSize, cellSize * Vec2(Remainder(page_, splitV), Divide(page_, splitU))});
+        material->SetVector(paramName,
+                            {cellSize, cellSize * Vec2(WholeRemainder(page_, splitV), WholeQuotient(page_, splitU))});
         if (page_ >= splitU * splitV) page_ = 0;
     }
 

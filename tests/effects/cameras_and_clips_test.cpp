@@ -4,6 +4,7 @@
 #include "features/common/settings_stores.h"
 #include "platform/engine/animation/animation_player.h"
 #include "platform/engine/audio/audio_source.h"
+#include "platform/engine/render/projector.h"
 #include "support/engine/sounds.h"
 
 namespace lantern {
@@ -60,6 +61,33 @@ TEST_F(CamerasAndClips, PlayersChooseTheirClipAndSpeed) {
         EXPECT_TRUE(player->IsPlaying(clip)) << name;
         EXPECT_EQ(player->Speed(clip), speed) << name;
     }
+}
+
+TEST_F(CamerasAndClips, AJumperDrawsItsWaitThenItsPlaceAndItsNextWaitLast) {
+    struct Placing {
+        float z, y, size;
+    };
+    constexpr int seed = 11;
+    Random::Seed(seed);
+    const int wait = Random::Int(2, 9);
+    const Placing first{Random::Real(1, 2), Random::Real(3, 4), Random::Real(5, 6)};
+    const Placing second{Random::Real(1, 2), Random::Real(3, 4), Random::Real(5, 6)};
+
+    Random::Seed(seed);
+    const auto object = Spawn(R"({"localPosition": [2, 0, 0], "components": [{"class": "PlayRandAni", "playAni": "/",
+        "minTime": 2, "maxTime": 9, "minDisZ": 1, "maxDisZ": 2, "minDisY": 3, "maxDisY": 4, "miniScale": 5, "maxScale": 6},
+        {"class": "AnimationPlayer", "clips": {"one": "clip.json"}, "defaultClip": "one", "playAutomatically": false}]})",
+                              {{"clip.json", R"({"wrap": "Loop", "length": 1})"}});
+    const auto expectPlaced = [&](const Placing& placing) {
+        EXPECT_THAT(object->LocalPosition(), IsNear(Vec3(4, placing.y, placing.z)));
+        EXPECT_THAT(object->LocalScale(), IsNear(Vec3(placing.size)));
+    };
+    StepFixed(wait - 1);
+    expectPlaced(first);
+    EXPECT_FALSE(object->Require<AnimationPlayer>()->IsPlaying("one"));
+    StepFixed();
+    expectPlaced(second);
+    EXPECT_TRUE(object->Require<AnimationPlayer>()->IsPlaying("one"));
 }
 
 TEST_F(CamerasAndClips, SpeedSettersReachOneClipOrAll) {
@@ -132,6 +160,33 @@ TEST_F(CamerasAndClips, BloomGlowsWhileTheDeviceAllowsIt) {
     EXPECT_EQ(glow(0), 0);
     EXPECT_GT(glow(1), 0.05);
     EXPECT_EQ(glow(0), 0);
+}
+
+TEST_F(CamerasAndClips, ABloomWhoseShaderCannotServePassesThePictureOn) {
+    Add("quad", Paint(Color::white));
+    SetDevice(GlobalSetting::bloom, 1);
+    const auto bloom = camera->Object().Add<PostBloom>();
+    bloom->sdrBloom = Shader::Find("Lantern/Alpha");
+    StepFixed(2);
+    ASSERT_TRUE(bloom->IsEnabled()) << "the device's switch turns it on all the same";
+    const Image picture = DrawFrame();
+    EXPECT_EQ(Seen(picture, {0, 0, 0}), Color::white);
+    EXPECT_EQ(Seen(picture, {1.2, 0, 0}).g, 0);
+}
+
+TEST_F(CamerasAndClips, AProjectorWithTheTemplatesCameraSwitchesOffAndOnAgain) {
+    const auto projector = Spawn(R"({"components": [
+                {"class": "Projector", "orthographic": true, "material": "shadow.json"},
+                {"class": "ShadowProjector", "_lightCamera": "light"}],
+                "children": [{"name": "light", "components": [{"class": "Camera"}]}]})",
+                                 {{"shadow.json", R"({"shader": "Lantern/ShadowProjector"})"}});
+    const auto light = projector->Require("light")->Require<Camera>();
+    for (const int shadowSwitch : {1, 0, 1}) {
+        SetDevice(GlobalSetting::shadows, shadowSwitch);
+        StepFixed(2);
+        EXPECT_EQ(light->IsEnabled(), shadowSwitch == 1);
+        EXPECT_EQ(projector->Require<Projector>()->IsEnabled(), shadowSwitch == 1);
+    }
 }
 
 TEST_F(CamerasAndClips, TheProjectorCastsAShadowWhileTheDeviceAllowsIt) {

@@ -1,6 +1,7 @@
 #include "effect_stage.h"
 #include "platform/engine/animation/animation_player.h"
 #include "platform/widgets/pictures/texture_widget.h"
+#include "support/base/errors.h"
 
 namespace lantern {
 namespace {
@@ -69,6 +70,19 @@ TEST_F(TextureMotion, TheFlipBookRunsOnePastItsLastPage) {
     for (const Vec2 cell : {Vec2(1, 0), Vec2(2, 1), Vec2(0, 1), Vec2(1, 2), Vec2(2, 2), Vec2(0, 3), Vec2(1, 0)}) {
         StepFrames();
         EXPECT_EQ(Drawn(object).GetVector("_Params"), Vec4(0.25, 0.5, cell * Vec2(0.25, 0.5)));
+    }
+}
+
+TEST_F(TextureMotion, AFlipBookWithoutColumnsOrRowsCountsThemAsNoneQuietly) {
+    const std::pair<const char*, Vec2> cases[] = {{R"("splitU": 0, "splitV": 3)", {1, 0}},
+                                                  {R"("splitU": 1, "splitV": 0)", {0, 1}}};
+    for (const auto& [splits, cell] : cases) {
+        SCOPED_TRACE(splits);
+        const LogCapture log;
+        const auto object = With("caustics_offset", fmt::format(R"("speed": 0, {})", splits));
+        StepFrames(3);
+        EXPECT_EQ(Drawn(object).GetVector("_Params"), Vec4(0.25, 0.5, cell * Vec2(0.25, 0.5)));
+        EXPECT_THAT(log.all, testing::IsEmpty());
     }
 }
 

@@ -18,8 +18,9 @@
 namespace lantern {
 namespace {
 
+/// The model that stands in for a missing one: the default hero's id serves as a resource id.
 int DefaultResource() {
-    return ConfigHero::Get(GameManager::Instance().defaultHeroID)->resourceID;
+    return GameManager::Instance().defaultHeroID;
 }
 
 Ref<ShowActor> CreateActor(std::string name, Ref<SceneObject> parent, int position, int roleId, bool mine) {

@@ -54,8 +54,8 @@ inline bool HasModel(const RecordRole& role) {
     return role.roleId != 0 && role.position < attackerFormationPosition;
 }
 
-/// The `ConfigRoleResourceTable` row of a role's model: its own, else that of its hero or monster, else the default
-/// hero's.
+/// The `ConfigRoleResourceTable` row of a role's model: its own, else that of its hero or monster, else the row whose
+/// id is the default hero's.
 int ResourceOf(int roleId, int resourceID);
 
 }  // namespace lantern

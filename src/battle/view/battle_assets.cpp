@@ -68,7 +68,7 @@ void QueueStage(LoadManagerEx& batch, const FightStage& stage) {
     for (const char* name : {"skillCamera", friendMark, enemyMark}) batch.Add(LoadType::EFFECT, name);
     if (!IsChangeGame()) batch.Add(LoadType::GUI, battleStartEffect);
     // It stands in for any model that fails to load.
-    QueueModel(batch, GameManager::Instance().defaultHeroID, 0);
+    QueueModel(batch, 0, GameManager::Instance().defaultHeroID);
 }
 
 void QueueCombatants(LoadManagerEx& batch, const BattleSetup& setup) {

@@ -43,14 +43,18 @@ struct Effect {
     ConfigEffectTable::Ptr row;
     Ref<SceneObject> model;
 
-    static std::optional<Effect> Find(int id) {
-        const auto row = id == 0 || id == -1 ? nullptr : ConfigEffectTable::Find(id);
-        if (!row) return std::nullopt;
+    static ConfigEffectTable::Ptr RowOf(int id) { return id == 0 || id == -1 ? nullptr : ConfigEffectTable::Find(id); }
+    /// Nothing when the row's template is not loaded.
+    static std::optional<Effect> Of(ConfigEffectTable::Ptr row) {
         if (const auto model = PrefabsFactory::Instance().GetEffectPrefab(row->name)) return Effect{row, model};
         if (GameManager::Instance().ShowErrorData) {
-            Global::DebugLogError(fmt::format("特效 = null, 特效名称 = {} 特效id = {}", row->name, id));
+            Global::DebugLogError(fmt::format("特效 = null, 特效名称 = {} 特效id = {}", row->name, row->id));
         }
         return std::nullopt;
+    }
+    static std::optional<Effect> Find(int id) {
+        const auto row = RowOf(id);
+        return row ? Of(row) : std::nullopt;
     }
 
     Placement Place() const { return Placement{row->effectInitPos}; }
@@ -155,12 +159,12 @@ void StandOut(SceneObject& object, const EffectCue& cue) {
     FightRenderer::Instance().spotlight.Add(object);
 }
 
-std::vector<Ref<SceneObject>> CreateOnBones(const Effect& effect, const EffectCue& cue) {
+EffectObjects CreateOnBones(const Effect& effect, const EffectCue& cue) {
     ShowActor& actor = *cue.shownOn;
     if (!actor.Bones()) return {};
     const ConfigEffectTable& row = *effect.row;
     const Vec3 offset = (row.createEffectPos == "self" ? EffectOffset : BoneOffset)(row.boneOffset, actor.isMine);
-    std::vector<Ref<SceneObject>> objects;
+    EffectObjects objects;
     for (const std::string& bone : Split(row.createEffectPos, ';')) {
         SceneObject& object = *objects.emplace_back(effect.Copy());
         LimitLife(effect, object);
@@ -201,13 +205,15 @@ std::vector<int> EffectIds(const std::string& cell) {
     return ids;
 }
 
-std::vector<Ref<SceneObject>> CreateEffect(int effectid, const EffectCue& cue) {
-    const auto effect = IsMuted(effectid) ? std::nullopt : Effect::Find(effectid);
-    if (!effect) return {};
+std::optional<EffectObjects> CreateEffect(int effectid, const EffectCue& cue) {
+    const auto row = IsMuted(effectid) ? nullptr : Effect::RowOf(effectid);
+    if (!row) return EffectObjects{};
+    const auto effect = Effect::Of(row);
+    if (!effect) return std::nullopt;
     if (effect->Place() == Placement::OnBones) return CreateOnBones(*effect, cue);
     const auto pose = PoseOf(*effect, cue);
-    if (!pose) return {};
-    return {CreateAt(*pose, *effect, cue)};
+    if (!pose) return EffectObjects{};
+    return EffectObjects{CreateAt(*pose, *effect, cue)};
 }
 
 void CreateEffectArr(const std::string& effectStr, const EffectCue& cue) {

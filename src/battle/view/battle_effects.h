@@ -2,6 +2,7 @@
 
 // The effects of `ConfigEffectTable`, shown on and around actors.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@ struct EffectCue {
 /// The ids of a cell such as "12;14". "" and "-1" hold none.
 std::vector<int> EffectIds(const std::string& cell);
 
-/// Answers the objects shown: none for an effect without a row or a template, and one per bone for some.
-std::vector<Ref<SceneObject>> CreateEffect(int effectid, const EffectCue& cue);
+using EffectObjects = std::vector<Ref<SceneObject>>;
+
+/// Answers the objects shown, one per bone for some: none for an effect without a row or a place to appear, and no list
+/// at all when its template is not loaded.
+std::optional<EffectObjects> CreateEffect(int effectid, const EffectCue& cue);
 void CreateEffectArr(const std::string& effectStr, const EffectCue& cue);
 
 /// The clip and the effect with which an actor appears, drawn from its model's `bornList`.

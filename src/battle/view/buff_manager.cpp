@@ -6,11 +6,12 @@
 
 namespace lantern {
 
+// An effect whose template is not loaded is tried again at the next application.
 void BuffManager::addBuff(int effectId, bool isblack) {
     buffIDList_.Add(effectId);
     if (objDicList_.Contains(effectId)) return;
-    objDicList_.Set(effectId,
-                    CreateEffect(effectId, {.shownOn = showActor_, .attacker = showActor_, .isblack = isblack}));
+    auto shown = CreateEffect(effectId, {.shownOn = showActor_, .attacker = showActor_, .isblack = isblack});
+    if (shown) objDicList_.Set(effectId, std::move(*shown));
 }
 
 void BuffManager::subBuff(int effectId) {

@@ -24,8 +24,8 @@ void Projectiles::Launch(const ConfigAtkTypeModel& row, const EffectCue& cue, co
     for (const auto& target : targets) {
         for (const int id : EffectIds(row.flyEffectId)) {
             const auto objects = CreateEffect(id, cue);
-            if (objects.empty()) continue;
-            SceneObject& flyObj = *objects.front();
+            if (!objects || objects->empty()) continue;
+            SceneObject& flyObj = *objects->front();
             flyObj.SetLocalPosition(flyObj.LocalPosition() + BoneOffset(row.nearAtkPosOffset, cue.attacker->isMine));
             if (const auto end = AimPoint(*target, row.battackEffectPos)) {
                 CreateFlyObj(flyObj, end->Position(), *target, ConfigEffectTable::Get(id)->continueTime);

@@ -102,6 +102,21 @@ TEST_F(Replays, ALostWaveBringsTheNextOwnTeamToTheSameGroup) {
     EXPECT_EQ(game->fightInfo->enemyteamCount, 2);
 }
 
+TEST_F(Replays, AnElevatorRideAfterAMoveWithNothingToTurnTurnsTheCameraAtTheUsualSpeed) {
+    SetMap(R"("mapManagerTransInfo": {"_1_TransType1": "AutoMove", "_2_TransType2": "ElevatorMoveBridge",
+        "elevator2": 0})");
+    SetReplay(PVP, {Won(), Won(), Won()});
+    Enter(GameStatus::ARENA);
+    const AnchorGroup& third = MapManager::Instance()->Group(2);
+    third.view->targetcamRot = {25, -20, 0};  // the first two look alike
+    StepUntil([&] { return renderer.Turn() == 3 && renderer.State() == State::MoveToTargetPos; });
+    const float before = renderer.rig.DegreesTo(third);
+    StepFrames(3);
+    EXPECT_NEAR(before - renderer.rig.DegreesTo(third), 5, 0.01) << "50 degrees a second";
+    StepToWave(3);
+    EXPECT_LT(renderer.rig.DegreesTo(third), 0.05);
+}
+
 TEST_F(Replays, EveryRunInAndTransferBringsTeamAndCameraToTheirAnchors) {
     const struct {
         const char* runIn;

@@ -8,6 +8,7 @@
 #include "config/rows/story.h"
 #include "config/rows/tower.h"
 #include "features/common/settings_stores.h"
+#include "handlers/message_receive.h"
 #include "model/dungeon.h"
 #include "model/fairyland.h"
 #include "model/fight_result.h"
@@ -155,6 +156,30 @@ TEST_F(ShownBattles, EveryKindPlaysToItsEndAndReportsItsOwnNumbers) {
         EXPECT_EQ(report->param(0), type == ELITEDUNGEON ? 2 : 1);
         EXPECT_THAT(windows.TakeCalls(), Contains(fmt::format("FightUI.InitShowInfo({})", static_cast<int>(type))));
     }
+}
+
+TEST_F(ShownBattles, FormationRolesStandUnseenAndOutsideTheTeams) {
+    manager.defaultHeroID = model;  // which would stand in for a formation role's model
+    Start();
+    StepUntil(State::End);
+    EXPECT_EQ(CountOf("figure"), 4);
+    for (const bool mine : {true, false}) {
+        for (const auto& actor : renderer.actors.GetShowActorList(mine)) EXPECT_LT(actor->TmpID, 100);
+    }
+    for (const int position : {100, 101}) {
+        EXPECT_EQ(Actor(position).Object().name, fmt::format("zhengfa{}", position));
+        EXPECT_FALSE(Actor(position).hpbarManager);
+    }
+}
+
+TEST_F(ShownBattles, ARefusedEndLeadsBackToTheCity) {
+    MessageReceive::setEvent();
+    Play();
+    protobuf::PBEndFightResponse refusal;
+    refusal.set_result("cheat");
+    server.Deliver(refusal);
+    StepUntil([&] { return manager.Status() != GameStatus::BATTLE || manager.NextStatus() != GameStatus::BATTLE; });
+    EXPECT_EQ(manager.NextStatus(), GameStatus::HOME);
 }
 
 TEST_F(ShownBattles, ALossIsReportedWithItsDead) {

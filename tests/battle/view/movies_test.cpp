@@ -1,8 +1,11 @@
 #include "assets/moive_manager.h"
 #include "battle/view/story_hooks.h"
 #include "config/rows/dungeon.h"
+#include "config/rows/guide.h"
 #include "config/rows/story.h"
 #include "core/layers.h"
+#include "features/guide/guid_manager.h"
+#include "model/player_info.h"
 #include "support/engine/frames.h"
 #include "support/game/presenter_test.h"
 #include "ui/window_calls.h"
@@ -106,6 +109,23 @@ TEST_F(Movies, AreHeldAndEndedFromScripts) {
         lua.Run(end);
         EXPECT_NE(renderer.State(), held);
         EXPECT_EQ(Time::Scale(), 2);
+    }
+}
+
+TEST_F(Movies, ASkippedGuideLetsTheBattleThatItHeldGoOn) {
+    StartBattle();
+    GuidManager& guide = GuidManager::Instance();
+    for (const int ex : {1, 2}) {
+        SCOPED_TRACE(ex);
+        PutRows<ConfigGuidInfo>(
+            {{.id = 1, .group = 1, .ex = ex, .targetPath = "Wait"}, {.id = 2, .group = 1, .nextid = 2}});
+        game->player->guide = 1;
+        guide.SetCheckGuid();
+        guide.CheckGuidStart();
+        EXPECT_EQ(renderer.State(), State::Pause);
+        lua::State::Instance().Run("CommonFunManager.JumpGuild()");
+        EXPECT_NE(renderer.State(), State::Pause);
+        EXPECT_EQ(game->player->guide, 2);
     }
 }
 

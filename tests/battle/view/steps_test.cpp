@@ -182,6 +182,42 @@ TEST_F(ShownSteps, ABuffShowsUntilItsLastStackOrTheWaveEnds) {
     EXPECT_EQ(Actor(1).hpbarManager->buffSprList[0]->spriteName, "");
 }
 
+TEST_F(ShownSteps, ABuffWhoseEffectIsNotLoadedYetIsTriedAgain) {
+    constexpr int glow = 4;
+    PutRow(ConfigEffectTable{.id = glow, .name = "glow", .createEffectPos = "chest"});
+    windows.AddTemplate(PrefabsFactory::EFFECT, "glow", R"({"layer": 13})");
+    const ConfigBuff buff{.id = 6, .icon = -1, .effect = glow};
+    OpenStep("");
+    ShowActor& actor = Actor(0);
+    actor.SetBuff(true, buff);
+    EXPECT_EQ(CountOf("glow"), 0);
+
+    PrefabsFactory& prefabs = PrefabsFactory::Instance();
+    manager.StartTask(prefabs.LoadPrefab(PrefabsFactory::EFFECT, "glow"));
+    StepUntil([&] { return prefabs.CheckPrefab(PrefabsFactory::EFFECT, "glow"); });
+    actor.SetBuff(true, buff);
+    EXPECT_EQ(CountOf("glow"), 1);
+    for (const int left : {1, 0}) {
+        actor.SetBuff(false, buff);
+        StepFrames();
+        EXPECT_EQ(CountOf("glow"), left);
+    }
+}
+
+TEST_F(ShownSteps, AModelThatIsMissingGivesWayToTheResourceOfTheDefaultHerosId) {
+    constexpr int ghost = 41;
+    constexpr int ghostMonster = monster + 1;
+    PutRow(ConfigRoleResourceTable{.id = ghost, .resourceName = "ghost"});
+    PutRow(ConfigMonster{.id = ghostMonster, .resourceID = ghost, .attrID = 1});
+    manager.defaultHeroID = model;  // a resource, and no hero
+    LogCapture log;
+    Open({Roles("attacker", hero, {0}) + Roles("defender", ghostMonster, {6})});
+    EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("Role/ghost")));
+    ASSERT_TRUE(renderer.actors.GetActorById(6));
+    EXPECT_EQ(Actor(6).resourceID, model);
+    EXPECT_EQ(CountOf("figure"), 2);
+}
+
 TEST_F(ShownSteps, RageReachesTheBarOrTheWindowOfTheOwnSide) {
     // The player is the second side.
     Open({Roles("attacker", hero, {6}) + Roles("defender", hero, {0}) +

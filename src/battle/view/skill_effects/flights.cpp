@@ -34,7 +34,9 @@ protected:
         startTime_.Tick();
         const float goesOn = startDelay + flyDuration1 + secondsAtStop;
         if (startTime_.IsWithin(startDelay, flyDuration1)) out_.Move(Object());
-        if (startTime_.Now() > goesOn && startTime_.IsWithin(goesOn, flyDuration2)) on_.Move(Object());
+        // The way on begins after the stop; one of no length is flown in the frame that reaches it, before any end.
+        const bool afterStop = startTime_.Now() > goesOn || flyDuration2 <= 0;
+        if (afterStop && startTime_.IsWithin(goesOn, flyDuration2)) on_.Move(Object());
         if (startTime_.Now() >= goesOn + flyDuration2 + secondsAtTarget) Object().Destroy();
     }
 

@@ -139,8 +139,9 @@ struct SetActiveByAniClip : DamPlay {
     Ref<SceneObject> OpenObj;
     Ref<SceneObject> copyObj;
 
+    // Made beside the original, so that the mark stands where the original stands.
     void PlayDam() override {
-        copyObj = OpenObj->Copy();
+        copyObj = OpenObj->Copy(OpenObj->Parent());
         copyObj->SetParent(Object());
         copyObj->SetActive(true);
     }

@@ -105,12 +105,18 @@ TEST_F(Binders, ChangeTheAttackersFaceForAWhile) {
     }
 }
 
-TEST_F(Binders, EveryHitLeavesACopyOnTheModel) {
+TEST_F(Binders, EveryHitLeavesACopyOnTheModelWhereTheOriginalStands) {
     SceneObject& model = enemy->RoleAni->Object();
     const size_t shown = model.Tree().size();
     enemy->PlayDam();
     enemy->PlayDam();
     EXPECT_EQ(model.Tree().size(), shown + 2);
+    for (const int index : {model.ChildCount() - 2, model.ChildCount() - 1}) {
+        const auto copy = model.Child(index);
+        EXPECT_EQ(copy->name, "grin");
+        EXPECT_TRUE(copy->IsActive());
+        EXPECT_THAT(copy->Position(), IsNear(Vec3(3, 2, 0.5)));
+    }
 }
 
 TEST_F(Binders, AnEventPlaysAColourClipOnEveryMarkedMesh) {

@@ -6,7 +6,8 @@
 
 namespace lantern {
 
-/// Two actors to bind effects to: `hero` at x = -3 and `enemy` at x = 3. A model's hand is 1 above it, its head 2.
+/// Two actors to bind effects to: `hero` at x = -3 and `enemy` at x = 3. A model's hand is 1 above it, its head 2, and
+/// its grin 2 above and 0.5 before it.
 struct Duel : EffectStage {
     /// Frames of this length add up exactly.
     static constexpr float eighth = 0.125F;
@@ -38,7 +39,7 @@ struct Duel : EffectStage {
             {"class": "ChangeFace", "norFace": "head", "changeFace": ["grin"]},
             {"class": "SetActiveByAniClip", "OpenObj": "grin"}],
             "children": [{"name": "hand", "localPosition": [0, 1, 0]}, {"name": "head", "localPosition": [0, 2, 0]},
-                         {"name": "grin", "active": false}]})",
+                         {"name": "grin", "localPosition": [0, 2, 0.5], "active": false}]})",
                                  Assets());
         actor->SetModel(*model);
         model->DestroyNow();

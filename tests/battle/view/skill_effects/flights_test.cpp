@@ -1,9 +1,18 @@
 #include "duel.h"
+#include "platform/engine/scene/register_component.h"
 
 namespace lantern {
 namespace {
 
 using Flights = Duel;
+
+/// Remembers where its object was when it went.
+struct LastPlace : Component {
+    static inline Vec3 seen{};
+    void OnDestroy() override { seen = Object().Position(); }
+};
+BOOST_DESCRIBE_STRUCT(LastPlace, (Component), ())
+REGISTER_COMPONENT(LastPlace);
 
 TEST_F(Flights, KeepTheirTimetables) {
     struct Case {
@@ -31,7 +40,7 @@ TEST_F(Flights, KeepTheirTimetables) {
          17},
         {"GoStayToTarget",
          fat + R"("stayPos": [0, 2, 0], "flyDuration1": 0, "flyDuration2": 0)",
-         {{1, {3, 2, 0}}, {8, {3, 2, 0}}, {9, {3, 0, 0}}},
+         {{1, {3, 2, 0}}, {7, {3, 2, 0}}, {8, {3, 0, 0}}},
          12},
         {"BackToHome",
          R"("homeObj": "a", "offset": [0, 1, 0], "startDelay": 0.5)",
@@ -51,6 +60,17 @@ TEST_F(Flights, KeepTheirTimetables) {
                 EXPECT_THAT(effect->Position(), IsNear(flight.places.at(frame))) << frame;
         }
     }
+}
+
+TEST_F(Flights, AWayOfNoTimeIsCoveredInOneFrame) {
+    const auto effect =
+        Cast("GoStandToTarget", R"("fat": "/", "standPos": [0, 2, 0], "startDelay": 0.0625, "standDuration": 0.9375,
+                                   "flyDuration2": 0}, {"class": "LastPlace")");
+    StepFrames(11, eighth);
+    EXPECT_THAT(effect->Position(), IsNear(Vec3(-3, 3, 0)));
+    StepFrames(1, eighth);
+    EXPECT_FALSE(effect);
+    EXPECT_THAT(LastPlace::seen, IsNear(Vec3(3, 0, 0)));
 }
 
 TEST_F(Flights, ABulletStartsAtTheLastMuzzleAndEndsAFrameAfterItArrives) {
