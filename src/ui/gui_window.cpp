@@ -1,5 +1,7 @@
 #include "ui/gui_window.h"
 
+#include <algorithm>
+
 #include "assets/async_loader.h"
 #include "assets/prefabs_factory.h"
 #include "base/log.h"
@@ -21,6 +23,16 @@ Task ReadLayoutFile(std::string fileName, LayoutPtr* layout) {
     DataLoader loader = AsyncLoader::Instance().LoadData(fileName, FastGUI::folder, FastGUI::extension);
     co_await loader.Loading();
     *layout = std::make_shared<const WindowLayout>(ReadLayout(Required(loader.ToData(), "the layout file")));
+}
+
+/// One step above the highest window counted at the level, so that the newest window is in front even after one below
+/// it has closed. While none has closed out of turn, that is one step for each counted window.
+int DepthAbove(const List<WindowPtr>& counted, GUILevel level) {
+    int depth = static_cast<int>(level) * guiLevelDepth;
+    for (const WindowPtr& window : counted) {
+        if (window->formCtrl) depth = std::max(depth, window->formCtrl->Depth() + guiDepth);
+    }
+    return depth;
 }
 
 Task UnloadOnceLoaded(WindowPtr window) {
@@ -125,7 +137,7 @@ void GUIWindow::SetOpen() const {
 void GUIWindow::SetWindowDepth(bool add) {
     const WindowPtr self = shared_from_this();
     List<WindowPtr> counted = GUIManager::Instance().depthWins.At(formCtrl->level);
-    const int depth = static_cast<int>(formCtrl->level) * guiLevelDepth + counted.Count() * guiDepth;
+    const int depth = DepthAbove(counted, formCtrl->level);
     if (add && !counted.Contains(self)) counted.Add(self);
     formCtrl->SetPanelDepth(depth);
     formCtrl->OnOpenOver();

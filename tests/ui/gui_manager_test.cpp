@@ -1,6 +1,8 @@
 #include "core/game_manager.h"
 #include "net/tcp_connect.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
+#include "support/engine/pixels.h"
 #include "ui/window_test.h"
 
 namespace lantern {
@@ -40,6 +42,42 @@ TEST_F(WindowManager, DepthsFollowTheLevelAndItsOpenWindows) {
     gui.CloseWindow("PackUI");
     EXPECT_EQ(PanelDepth("PackUI"), 0);
     EXPECT_EQ(PanelDepth("PackUI/list"), 2);
+}
+
+TEST_F(WindowManager, TheWindowOpenedLastIsInFrontAfterOneBelowItClosed) {
+    // Three sheets of one level, cached and preloaded as the loading state does it, each with a white button inside a
+    // panel of its own; the last also has a white mark to its right. Then a popup with a dimmed background and a blue
+    // button over theirs.
+    const std::string mark = R"(, {"name": "mark", "kind": "GUI_BUTTON", "at": [400, 0], "size": [100, 100],
+        "UISPRITENAME": "white"})";
+    const std::string sheet = R"({{"LEVEL": 1, "script": "{0}", "children": [
+        {{"name": "inner", "kind": "GUI_PANEL", "PANELDEPTH": 2, "children": [
+            {{"name": "press", "kind": "GUI_BUTTON", "size": [200, 200], "UISPRITENAME": "white", "CALL": "Press"}}{1}]}}]}})";
+    const std::string popup = R"({{"LEVEL": 1, "background": true, "script": "{0}", "children": [
+        {{"name": "press", "kind": "GUI_BUTTON", "size": [200, 200], "UISPRITENAME": "frame", "CALL": "Press"}}]}})";
+    for (const std::string name : {"DungeonUI", "PackUI", "RoleinfoUI", "ChatUI"}) {
+        windows.AddWindow(
+            name, fmt::format(fmt::runtime(name == "ChatUI" ? popup : sheet), name, name == "RoleinfoUI" ? mark : ""),
+            fmt::format("{0} = {{}}; function {0}:Press() Trace '{0}' end", name));
+        if (name != "ChatUI") gui.StartTask(gui.InitUI(name));
+    }
+    StepFrames(10);
+    ASSERT_EQ(gui.cachedWnds.Entries().Count(), 3);
+    for (const char* name : {"DungeonUI", "PackUI", "RoleinfoUI"}) windows.Open(name);
+    gui.CloseWindow("PackUI");
+    windows.Open("ChatUI");
+    EXPECT_GT(PanelDepth("ChatUI"), PanelDepth("RoleinfoUI/inner"));
+    EXPECT_LT(windows.Find("ChatUI")->Position().z, windows.Find("RoleinfoUI")->Position().z) << "nearer the camera";
+
+    const Image picture = DrawFrame();
+    const auto at = [&](const std::string& path) {
+        const Vec3 point = gui.guiCamera->WorldToScreen(windows.Find(path)->Position());
+        return picture.At(static_cast<int>(point.x), picture.Height() - 1 - static_cast<int>(point.y));
+    };
+    EXPECT_THAT(at("ChatUI/press"), IsColor({0, 0, 1, 1})) << "the popup's button is in front";
+    EXPECT_THAT(at("RoleinfoUI/inner/mark"), IsColor({0.4F, 0.4F, 0.4F, 1})) << "the sheet is dimmed";
+    windows.Click("ChatUI/press");
+    EXPECT_THAT(TakeTrace(), ElementsAre("ChatUI"));
 }
 
 TEST_F(WindowManager, OneBackgroundLiesJustBehindTheLastWindowThatWantsIt) {
