@@ -19,10 +19,10 @@ constexpr int guiSortOrderDepth = 1;
 
 using LayoutPtr = std::shared_ptr<const WindowLayout>;
 
-Task ReadLayoutFile(std::string fileName, LayoutPtr* layout) {
+Task ReadLayoutFile(std::string fileName, std::string* bytes) {
     DataLoader loader = AsyncLoader::Instance().LoadData(fileName, FastGUI::folder, FastGUI::extension);
     co_await loader.Loading();
-    *layout = std::make_shared<const WindowLayout>(ReadLayout(Required(loader.ToData(), "the layout file")));
+    *bytes = Required(loader.ToData(), "the layout file");
 }
 
 /// One step above the highest window counted at the level, so that the newest window is in front even after one below
@@ -64,9 +64,11 @@ Task GUIWindow::Load(std::string name, Ref<SceneObject> root, Purpose purpose) {
     const std::string fileName = FastGUI::MAGIC_STRING + name;
     loading_ = true;
     try {
-        LayoutPtr layout = opening ? gui.uiData.ValueOr(fileName) : nullptr;
-        if (!layout) co_await ReadLayoutFile(fileName, &layout);
-        if (opening) gui.uiData.Set(fileName, layout);
+        const std::string* cached = opening ? gui.uiData.Find(fileName) : nullptr;
+        std::string bytes = cached ? *cached : "";
+        if (!cached) co_await ReadLayoutFile(fileName, &bytes);
+        auto layout = std::make_shared<const WindowLayout>(ReadLayout(bytes));
+        if (opening) gui.uiData.Set(fileName, std::move(bytes));
         co_await Build(layout, name, root);
         if (opening) SetOpen();
         loading_ = false;

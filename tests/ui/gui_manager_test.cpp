@@ -3,6 +3,7 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
 #include "support/engine/pixels.h"
+#include "ui/gui_pool.h"
 #include "ui/window_test.h"
 
 namespace lantern {
@@ -127,6 +128,54 @@ TEST_F(WindowManager, TheTopWindowIsWhicheverWasNamed) {
                   {"GUIManager.Instance:SetTopWindow(GUIManager.Instance:FindWindow('A'))", "nil"},
                   {"GUIManager.Instance:CloseWindow(true)", "true"},
                   {"{IsWindowOpen('A'), GUIManager.Instance.TopWindow}", "{false}"}});
+}
+
+TEST_F(WindowManager, ScriptsReachTheLayoutCacheThePoolsAndTheNotes) {
+    OpenAll({"A"});
+    state.Run("gui = GUIManager.Instance");
+    ExpectValues(
+        {{"{string.byte(gui.uiData.VX_A, 1, 4)}", "{84, 134, 52, 86}"},
+         {"(function() gui.uiData.VX_Copy = gui.uiData.VX_A; return gui:OpenWindow('Copy') ~= nil end)()", "true"}});
+    windows.Settle();
+    EXPECT_TRUE(gui.IsWindowOpen("Copy")) << "a load takes its layout from the cache first";
+
+    ExpectValues({{"gui.pool:Put(gui.pool:Get(GUIType.GUI_BUTTON))", "true"},
+                  {"gui.pool:Put(SceneObject.New('plain'))", "false"},
+                  {"gui.floatingManager:Add('rises')", "nil"},
+                  {"gui.floatingManager:Create('holds', true):Reset(2, 0)", "nil"}});
+    EXPECT_THAT(windows.RisingLines(), ElementsAre("rises"));
+    EXPECT_THAT(windows.Notes(), ElementsAre("holds"));
+
+    // Setting up again keeps what stands: the same pools, and the windows that count for the depths.
+    const Ref<GUIPool> pool = gui.Pool();
+    state.Run("gui:Initialize(gui.GUICamera)");
+    EXPECT_EQ(gui.Pool(), pool);
+    OpenAll({"B"});
+    EXPECT_EQ(PanelDepth("B"), 40);
+}
+
+TEST_F(WindowManager, ScriptsStartTheTasksOfWindows) {
+    OpenAll({"A", "B"});
+    windows.AddWindow("Own", R"({"LEVEL": 2})");
+    state.Run(R"(
+        gui = GUIManager.Instance
+        gui:StartCloseWindow(gui:FindWindow('A'), true, 0)
+        gui:StartCloseWindow(gui:FindWindow('B'), false, 0.5)
+        own, preloaded = GUIWindow.New(), GUIWindow.New()
+        own:Loading('Own', gui.object)
+        preloaded:Init('Own', gui.object))");
+    EXPECT_FALSE(gui.FindWindow("A")) << "unloaded at once";
+    EXPECT_TRUE(gui.IsWindowOpen("B")) << "for half a second";
+    StepFrames(Time::framesPerSecond);
+    EXPECT_FALSE(gui.IsWindowOpen("B"));
+    EXPECT_TRUE(gui.FindWindow("B"));
+    ExpectValues({{"{own.GetOpenState, own:IsShow(), -own.formObj.localPosition.z}", "{true, true, 200}"},
+                  {"{preloaded.GetOpenState, preloaded:IsHide()}", "{false, true}"}});
+    ExpectScriptErrors({{"gui:StartCloseWindow(nil, true, 0)", "there is no window to close"},
+                        {"gui:StartCloseWindow(GUIWindow.New(), true, 0)", "there is no window to close"},
+                        {"gui:StartCloseWindow('A', true, 0)", "GUIManager.StartCloseWindow: expected"},
+                        {"own:Loading('Own', gui.object)", "only a new window can load"},
+                        {"GUIWindow.New():Init('Own', nil)", "the window's root object is absent"}});
 }
 
 TEST_F(WindowManager, TheChangeGameModeRefusesTwoWindows) {
