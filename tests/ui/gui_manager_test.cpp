@@ -139,10 +139,16 @@ TEST_F(WindowManager, ScriptsReachTheLayoutCacheThePoolsAndTheNotes) {
     windows.Settle();
     EXPECT_TRUE(gui.IsWindowOpen("Copy")) << "a load takes its layout from the cache first";
 
-    ExpectValues({{"gui.pool:Put(gui.pool:Get(GUIType.GUI_BUTTON))", "true"},
-                  {"gui.pool:Put(SceneObject.New('plain'))", "false"},
-                  {"gui.floatingManager:Add('rises')", "nil"},
-                  {"gui.floatingManager:Create('holds', true):Reset(2, 0)", "nil"}});
+    ExpectValues(
+        {{"gui.pool:Put(gui.pool:Get(GUIType.GUI_BUTTON))", "true"},
+         {"gui.pool:Put(SceneObject.New('plain'))", "false"},
+         {"(function() local t = SceneObject.New('item'); gui:AddGridObj(gui:GetGridObj(t)) "
+          "return gui.gridPool[t].Count end)()",
+          "1"},
+         {"{gui.guiCamera == gui.GUICamera, gui.guiWidth, gui.depthWins[0].Count, gui.openQueue == gui.OpenQueue}",
+          "{true, 1280, 2, true}"},
+         {"gui.floatingManager:Add('rises')", "nil"},
+         {"gui.floatingManager:Create('holds', true):Reset(2, 0)", "nil"}});
     EXPECT_THAT(windows.RisingLines(), ElementsAre("rises"));
     EXPECT_THAT(windows.Notes(), ElementsAre("holds"));
 
