@@ -112,8 +112,9 @@ public:
 
     // Pools
 
-    /// The control pool, which these two forward to. False for a kind that has no template.
+    /// The control pool, which the next two forward to.
     Ref<GUIPool> Pool() const { return pool_; }
+    /// False for a kind that has no template.
     Ref<SceneObject> GetFromPool(GUIType type) const;
     void PutToPool(GUIType type, SceneObject& ctrl) const;
     /// A list item made from the template. One that was idle is still inactive.
