@@ -1,12 +1,15 @@
 // The window manager, windows and the message box.
 
 #include "bindings/delegates.h"
+#include "core/game_manager.h"
 #include "net/messages/common.pb.h"
 #include "platform/lua/binding.h"
 #include "platform/widgets/layout/anchor.h"
 #include "ui/grid_pool.h"
 #include "ui/gui_form.h"
 #include "ui/gui_manager.h"
+#include "ui/gui_pool.h"
+#include "ui/notices/floating_manager.h"
 #include "ui/notices/message_box.h"
 #include "ui/notices/rolling_info.h"
 
@@ -16,6 +19,18 @@ namespace {
 using lua::Taking;
 using Text = const std::string&;
 using MaybeText = const std::optional<std::string>&;
+using LoadTask = Task (GUIWindow::*)(std::string, Ref<SceneObject>);
+
+/// A load that a script starts runs where the manager's own run: the window's load on the application, the preload on
+/// the manager. Only a new window loads, since a second form would be lost.
+template <class Host>
+auto StartedBy(LoadTask task) {
+    return [task](GUIWindow& self, Text cfgFile, Ref<SceneObject> root) {
+        if (self.formObj || self.IsLoading() || self.IsUnloaded()) throw Error("only a new window can load");
+        if (!root) throw Error("the window's root object is absent");
+        Host::Instance().StartTask((self.*task)(cfgFile, std::move(root)));
+    };
+}
 
 void BindManagerState(lua::Class<GUIManager>& gui) {
     gui.Property("GUICamera", [](GUIManager& self) { return self.guiCamera; })
@@ -27,9 +42,21 @@ void BindManagerState(lua::Class<GUIManager>& gui) {
         .Property("saveList", [](GUIManager& self) { return self.saveList.Entries(); })
         .Property("cachedWnds", [](GUIManager& self) { return self.cachedWnds.Entries(); })
         .Property("gridPoolObj", [](GUIManager& self) { return self.IdleItems().Holder(); })
+        .Property("gridPool", [](GUIManager& self) { return self.IdleItems().Idle(); })
+        .Property("pool", &GUIManager::Pool)
+        .Field("uiData", &GUIManager::uiData)
+        .Field("floatingManager", &GUIManager::floatingManager)
         .Field("DepthWins", &GUIManager::depthWins)
         .Field("BgUIList", &GUIManager::bgUIList)
         .Field("OpenQueue", &GUIManager::openQueue)
+        .Field("guiCamera", &GUIManager::guiCamera)
+        .Property("guiScale", &GUIManager::GUIScale)
+        .Property("guiWidth", &GUIManager::GUIWidth)
+        .Property("guiHeight", &GUIManager::GUIHeight)
+        .Field("topWnd", &GUIManager::topWnd)
+        .Field("depthWins", &GUIManager::depthWins)
+        .Field("bgUIList", &GUIManager::bgUIList)
+        .Field("openQueue", &GUIManager::openQueue)
         .Field("nowOpenUI", &GUIManager::nowOpenUI)
         .Field("topAnchor", &GUIManager::topAnchor)
         .Field("bottomAnchor", &GUIManager::bottomAnchor)
@@ -50,6 +77,11 @@ void BindManagerWindows(lua::Class<GUIManager>& gui) {
                     return self.CloseWindow(name, unload.value_or(true), closeTime.value_or(0));
                 })
         .Method("CloseWindow", &GUIManager::CloseTopWindow)
+        .Method("StartCloseWindow",
+                [](GUIManager& self, const WindowPtr& wnd, bool unload, float closeTime) {
+                    if (!wnd || !(wnd->formCtrl || wnd->IsLoading())) throw Error("there is no window to close");
+                    self.StartTask(self.StartCloseWindow(wnd, unload, closeTime));
+                })
         .Method("CloseAllUI", Taking<>(&GUIManager::CloseAllUI))
         .Method("CloseAllUI", Taking<Text>(&GUIManager::CloseAllUI))
         .Method("SetAllUIState", &GUIManager::SetAllUIState)
@@ -90,7 +122,7 @@ SCRIPT_BINDINGS(WindowManager) {
     lua::Enum<GUILevel>(state, "GUILevel");
     lua::Enum<GUIRecordType>(state, "GUIRecordType");
     lua::Class<GUIManager> gui(state, "GUIManager");
-    gui.Instance();
+    gui.Instance().Method("Initialize", &GUIManager::Initialize);
     BindManagerState(gui);
     BindManagerWindows(gui);
     BindManagerMessages(gui);
@@ -98,6 +130,7 @@ SCRIPT_BINDINGS(WindowManager) {
 
 SCRIPT_BINDINGS(Window) {
     lua::Class<GUIWindow>(state, "GUIWindow")
+        .New<>()
         .Static("WindowOpenCallback", &Wrapped)
         .Field("formObj", &GUIWindow::formObj)
         .Field("bgObj", &GUIWindow::bgObj)
@@ -106,6 +139,8 @@ SCRIPT_BINDINGS(Window) {
         .Field("isOpen", &GUIWindow::isOpen)
         .Property("name", &GUIWindow::Name)
         .Property("GetOpenState", [](GUIWindow& self) { return !self.IsClosed(); })
+        .Method("Loading", StartedBy<GameManager>(&GUIWindow::Loading))
+        .Method("Init", StartedBy<GUIManager>(&GUIWindow::Init))
         .Method("Open", &GUIWindow::Open)
         .Method("Close", &GUIWindow::Close)
         .Method("SetOpen", &GUIWindow::SetOpen)
@@ -126,6 +161,18 @@ SCRIPT_BINDINGS(Window) {
     lua::Class<LuaPlusBehaviour>(state, "LuaPlusBehaviour")
         .Property("LuaObject", &LuaPlusBehaviour::LuaObject)
         .Method("OnAwake", &LuaPlusBehaviour::OnAwake);
+}
+
+SCRIPT_BINDINGS(Pools) {
+    lua::Class<GUIPool>(state)
+        .Method("Get", &GUIPool::Get)
+        .Method("Put", Taking<GUIType, SceneObject&>(&GUIPool::Put))
+        .Method("Put", Taking<SceneObject&>(&GUIPool::Put));
+}
+
+SCRIPT_BINDINGS(FloatingNotes) {
+    lua::Class<FloatingManager>(state).Method("Add", &FloatingManager::Add).Method("Create", &FloatingManager::Create);
+    lua::Class<FloatingInfo>(state).Method("Reset", &FloatingInfo::Reset);
 }
 
 SCRIPT_BINDINGS(MessageBox) {

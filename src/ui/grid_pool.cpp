@@ -28,7 +28,7 @@ GridPool::GridPool() {
 }
 
 Ref<SceneObject> GridPool::Take(SceneObject& model) {
-    for (auto& items = idle_[model]; !items.empty();) {
+    for (auto& items = idle_.FindOrAdd(model); !items.empty();) {
         const Ref<SceneObject> oldest = items.front();
         items.pop_front();
         if (oldest) return oldest;
@@ -38,14 +38,14 @@ Ref<SceneObject> GridPool::Take(SceneObject& model) {
 
 void GridPool::Put(SceneObject& item) {
     const auto marker = item.Require<GUIPoolObj>();
-    auto& items = idle_[marker->keyObj];
+    const Ref<SceneObject> model = marker->keyObj;
     // Filed twice, one item would serve two lists.
-    if (item.Parent() == holder_ && std::ranges::count(items, Ref(&item)) > 0) return;
+    if (item.Parent() == holder_ && std::ranges::count(idle_.FindOrAdd(model), Ref(&item)) > 0) return;
     item.SetParent(holder_, Keep::LocalPose);
     for (const auto& drag : item.GetAllInChildren<DragScrollRelay>(Search::WithInactive)) drag->scrollView = nullptr;
     item.SetActive(false);
     Guarded("InitInfo", [&] { marker->Clear(); });
-    items.emplace_back(item);
+    idle_.FindOrAdd(model).emplace_back(item);  // looked up again, since the script may have filed other templates
 }
 
 void GridPool::Prepare(SceneObject& model, int count) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <deque>
-#include <unordered_map>
 
+#include "base/ordered_map.h"
 #include "platform/engine/scene/scene_object.h"
 #include "ui/script/lua_plus_delegate.h"
 
@@ -36,10 +36,12 @@ public:
 
     /// What the idle items are parked under.
     Ref<SceneObject> Holder() const { return holder_; }
+    /// The idle items by template, the oldest first. Some may have been destroyed since.
+    const OrderedMap<Ref<SceneObject>, std::deque<Ref<SceneObject>>>& Idle() const { return idle_; }
 
 private:
     Ref<SceneObject> holder_ = SceneObject::Create("GUIGridPool");
-    std::unordered_map<Ref<SceneObject>, std::deque<Ref<SceneObject>>> idle_;
+    OrderedMap<Ref<SceneObject>, std::deque<Ref<SceneObject>>> idle_;
 };
 
 }  // namespace lantern

@@ -3,6 +3,7 @@
 #include "assets/resource_factory.h"
 #include "assets/texture_factory.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "features/guide/guide_events.h"
 #include "platform/device/files.h"
 #include "platform/engine/scene/register_component.h"
@@ -73,6 +74,13 @@ void GUIForm::BindHooks() {
     luaOpenOver_ = script->GetFunction("OnOpenOver");
     luaCallBackOver_ = script->GetFunction("OnCallBackOver");
     luaClose_ = script->GetFunction("OnClose");
+    // Such a window would only stand there, with no error of its own.
+    if (const auto unreached = script->UnreachedFunctions(); !unreached.empty()) {
+        LogError(
+            "the window {} reaches none of the functions of its class {} ({}), so none of its hooks is called: "
+            "the instances that plusNew makes must find the functions of their class",
+            Object().name, script->luaClass, Join(unreached, ", "));
+    }
 }
 
 void GUIForm::Unload() {

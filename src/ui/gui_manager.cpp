@@ -44,22 +44,30 @@ void GUIManager::OnCreate() {
     guiCamera = GameManager::Instance().guiCamera;
     guiCamera->nearClip = -cameraDepth;
     guiCamera->farClip = cameraDepth;
-    screen_ = guiCamera->Object().GetOrAdd<VirtualScreen>();
     UseSharedLabelStyles();
-    for (int level = 0; level < static_cast<int>(GUILevel::SIZE); ++level)
-        depthWins.Set(static_cast<GUILevel>(level), {});
-
-    gridPool_ = std::make_unique<GridPool>();
-    LendPoolsToLists();
-    const auto poolObject = SceneObject::Create("GUIPool");
-    poolObject->KeepAcrossScenes();
-    pool_ = poolObject->Add<GUIPool>();
+    Initialize(guiCamera);
 
     floatingManager = Object().Add<FloatingManager>();
     rollingInfo = Resources::TemplateRoot("FixedPrefabs/RollingInfo")->Copy(Object())->Require<RollingInfo>();
     rollingInfo->Object().SetActive(false);
     topAnchor = AddAnchor(Object(), "TopAnchor", AnchorSide::Top);
     bottomAnchor = AddAnchor(Object(), "BottomAnchor", AnchorSide::Bottom);
+}
+
+void GUIManager::Initialize(const Ref<Camera>& /*camera*/) {
+    // The pools hold objects and the level lists count open windows: a second call must lose none of them.
+    if (!gridPool_) {
+        gridPool_ = std::make_unique<GridPool>();
+        LendPoolsToLists();
+    }
+    if (!pool_) {
+        const auto poolObject = SceneObject::Create("GUIPool");
+        poolObject->KeepAcrossScenes();
+        pool_ = poolObject->Add<GUIPool>();
+    }
+    screen_ = guiCamera->Object().GetOrAdd<VirtualScreen>();
+    for (int level = 0; level < static_cast<int>(GUILevel::SIZE); ++level)
+        depthWins.FindOrAdd(static_cast<GUILevel>(level));
 }
 
 void GUIManager::LendPoolsToLists() {

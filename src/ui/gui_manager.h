@@ -45,8 +45,8 @@ public:
     /// The windows that were opened without caching, and the cached ones.
     WindowRegistry saveList;
     WindowRegistry cachedWnds;
-    /// The layouts of the windows opened so far, by file name.
-    OrderedMap<std::string, std::shared_ptr<const WindowLayout>> uiData;
+    /// The bytes of the layout files of the windows opened so far, by file name. A load finds its layout here first.
+    OrderedMap<std::string, std::string> uiData;
     /// The windows that count for the depths of their level.
     OrderedMap<GUILevel, List<WindowPtr>> depthWins;
     /// The windows that dim what lies behind them. They share one background, which the last of them holds.
@@ -59,6 +59,9 @@ public:
     WindowPtr nowOpenUI;
 
     void OnCreate() override;
+    /// Sets up the pools, the virtual screen and the level lists, where they are missing; what stands is kept. The
+    /// camera is not used.
+    void Initialize(const Ref<Camera>& camera);
 
     // The virtual screen, and its units to a pixel.
     float GUIWidth() const;
@@ -81,6 +84,8 @@ public:
     /// there is no such window or it has no form yet.
     bool CloseWindow(const WindowPtr& wnd, bool unload, float closeTime);
     bool CloseWindow(const std::string& name, bool unload = true, float closeTime = 0);
+    /// The close task that `CloseWindow` starts on the manager.
+    Task StartCloseWindow(WindowPtr wnd, bool unload, float closeTime);
     /// Closes the top window and forgets it.
     bool CloseTopWindow(bool unload) { return CloseWindow(std::exchange(topWnd, nullptr), unload, 0); }
     void CloseAllUI();
@@ -107,6 +112,8 @@ public:
 
     // Pools
 
+    /// The control pool, which the next two forward to.
+    Ref<GUIPool> Pool() const { return pool_; }
     /// False for a kind that has no template.
     Ref<SceneObject> GetFromPool(GUIType type) const;
     void PutToPool(GUIType type, SceneObject& ctrl) const;
@@ -146,7 +153,6 @@ private:
 
     WindowPtr CreateWindow(const std::string& name, bool cached);
     void Reopen(const WindowPtr& window);
-    Task StartCloseWindow(WindowPtr wnd, bool unload, float closeTime);
     void Unregister(const WindowPtr& window);
     /// Drops all that the manager knows of a window that is being unloaded.
     void Forget(const WindowPtr& window);

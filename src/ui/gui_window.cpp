@@ -1,5 +1,7 @@
 #include "ui/gui_window.h"
 
+#include <algorithm>
+
 #include "assets/async_loader.h"
 #include "assets/prefabs_factory.h"
 #include "base/log.h"
@@ -17,10 +19,20 @@ constexpr int guiSortOrderDepth = 1;
 
 using LayoutPtr = std::shared_ptr<const WindowLayout>;
 
-Task ReadLayoutFile(std::string fileName, LayoutPtr* layout) {
+Task ReadLayoutFile(std::string fileName, std::string* bytes) {
     DataLoader loader = AsyncLoader::Instance().LoadData(fileName, FastGUI::folder, FastGUI::extension);
     co_await loader.Loading();
-    *layout = std::make_shared<const WindowLayout>(ReadLayout(Required(loader.ToData(), "the layout file")));
+    *bytes = Required(loader.ToData(), "the layout file");
+}
+
+/// One step above the highest window counted at the level, so that the newest window is in front even after one below
+/// it has closed. While none has closed out of turn, that is one step for each counted window.
+int DepthAbove(const List<WindowPtr>& counted, GUILevel level) {
+    int depth = static_cast<int>(level) * guiLevelDepth;
+    for (const WindowPtr& window : counted) {
+        if (window->formCtrl) depth = std::max(depth, window->formCtrl->Depth() + guiDepth);
+    }
+    return depth;
 }
 
 Task UnloadOnceLoaded(WindowPtr window) {
@@ -52,9 +64,11 @@ Task GUIWindow::Load(std::string name, Ref<SceneObject> root, Purpose purpose) {
     const std::string fileName = FastGUI::MAGIC_STRING + name;
     loading_ = true;
     try {
-        LayoutPtr layout = opening ? gui.uiData.ValueOr(fileName) : nullptr;
-        if (!layout) co_await ReadLayoutFile(fileName, &layout);
-        if (opening) gui.uiData.Set(fileName, layout);
+        const std::string* cached = opening ? gui.uiData.Find(fileName) : nullptr;
+        std::string bytes = cached ? *cached : "";
+        if (!cached) co_await ReadLayoutFile(fileName, &bytes);
+        auto layout = std::make_shared<const WindowLayout>(ReadLayout(bytes));
+        if (opening) gui.uiData.Set(fileName, std::move(bytes));
         co_await Build(layout, name, root);
         if (opening) SetOpen();
         loading_ = false;
@@ -125,7 +139,7 @@ void GUIWindow::SetOpen() const {
 void GUIWindow::SetWindowDepth(bool add) {
     const WindowPtr self = shared_from_this();
     List<WindowPtr> counted = GUIManager::Instance().depthWins.At(formCtrl->level);
-    const int depth = static_cast<int>(formCtrl->level) * guiLevelDepth + counted.Count() * guiDepth;
+    const int depth = DepthAbove(counted, formCtrl->level);
     if (add && !counted.Contains(self)) counted.Add(self);
     formCtrl->SetPanelDepth(depth);
     formCtrl->OnOpenOver();

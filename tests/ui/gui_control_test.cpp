@@ -108,7 +108,7 @@ TEST_F(Controls, AWindowSavesTheLayoutThatItLoaded) {
     form->Object().SetLocalPosition({});
     form->SaveToFile(windows.data / "saved");
 
-    WindowLayout loaded = *gui.uiData.At("VX_W");
+    WindowLayout loaded = ReadLayout(gui.uiData.At("VX_W"));
     loaded.preloads = {};  // a progress bar adds none
     EXPECT_EQ(WriteLayout(ReadLayout(ReadFile(windows.data / "saved"))), WriteLayout(loaded));
 }

@@ -1,6 +1,9 @@
 #include "core/game_manager.h"
 #include "net/tcp_connect.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/render/screen.h"
+#include "support/engine/pixels.h"
+#include "ui/gui_pool.h"
 #include "ui/window_test.h"
 
 namespace lantern {
@@ -40,6 +43,42 @@ TEST_F(WindowManager, DepthsFollowTheLevelAndItsOpenWindows) {
     gui.CloseWindow("PackUI");
     EXPECT_EQ(PanelDepth("PackUI"), 0);
     EXPECT_EQ(PanelDepth("PackUI/list"), 2);
+}
+
+TEST_F(WindowManager, TheWindowOpenedLastIsInFrontAfterOneBelowItClosed) {
+    // Three sheets of one level, cached and preloaded as the loading state does it, each with a white button inside a
+    // panel of its own; the last also has a white mark to its right. Then a popup with a dimmed background and a blue
+    // button over theirs.
+    const std::string mark = R"(, {"name": "mark", "kind": "GUI_BUTTON", "at": [400, 0], "size": [100, 100],
+        "UISPRITENAME": "white"})";
+    const std::string sheet = R"({{"LEVEL": 1, "script": "{0}", "children": [
+        {{"name": "inner", "kind": "GUI_PANEL", "PANELDEPTH": 2, "children": [
+            {{"name": "press", "kind": "GUI_BUTTON", "size": [200, 200], "UISPRITENAME": "white", "CALL": "Press"}}{1}]}}]}})";
+    const std::string popup = R"({{"LEVEL": 1, "background": true, "script": "{0}", "children": [
+        {{"name": "press", "kind": "GUI_BUTTON", "size": [200, 200], "UISPRITENAME": "frame", "CALL": "Press"}}]}})";
+    for (const std::string name : {"DungeonUI", "PackUI", "RoleinfoUI", "ChatUI"}) {
+        windows.AddWindow(
+            name, fmt::format(fmt::runtime(name == "ChatUI" ? popup : sheet), name, name == "RoleinfoUI" ? mark : ""),
+            fmt::format("{0} = {{}}; function {0}:Press() Trace '{0}' end", name));
+        if (name != "ChatUI") gui.StartTask(gui.InitUI(name));
+    }
+    StepFrames(10);
+    ASSERT_EQ(gui.cachedWnds.Entries().Count(), 3);
+    for (const char* name : {"DungeonUI", "PackUI", "RoleinfoUI"}) windows.Open(name);
+    gui.CloseWindow("PackUI");
+    windows.Open("ChatUI");
+    EXPECT_GT(PanelDepth("ChatUI"), PanelDepth("RoleinfoUI/inner"));
+    EXPECT_LT(windows.Find("ChatUI")->Position().z, windows.Find("RoleinfoUI")->Position().z) << "nearer the camera";
+
+    const Image picture = DrawFrame();
+    const auto at = [&](const std::string& path) {
+        const Vec3 point = gui.guiCamera->WorldToScreen(windows.Find(path)->Position());
+        return picture.At(static_cast<int>(point.x), picture.Height() - 1 - static_cast<int>(point.y));
+    };
+    EXPECT_THAT(at("ChatUI/press"), IsColor({0, 0, 1, 1})) << "the popup's button is in front";
+    EXPECT_THAT(at("RoleinfoUI/inner/mark"), IsColor({0.4F, 0.4F, 0.4F, 1})) << "the sheet is dimmed";
+    windows.Click("ChatUI/press");
+    EXPECT_THAT(TakeTrace(), ElementsAre("ChatUI"));
 }
 
 TEST_F(WindowManager, OneBackgroundLiesJustBehindTheLastWindowThatWantsIt) {
@@ -89,6 +128,60 @@ TEST_F(WindowManager, TheTopWindowIsWhicheverWasNamed) {
                   {"GUIManager.Instance:SetTopWindow(GUIManager.Instance:FindWindow('A'))", "nil"},
                   {"GUIManager.Instance:CloseWindow(true)", "true"},
                   {"{IsWindowOpen('A'), GUIManager.Instance.TopWindow}", "{false}"}});
+}
+
+TEST_F(WindowManager, ScriptsReachTheLayoutCacheThePoolsAndTheNotes) {
+    OpenAll({"A"});
+    state.Run("gui = GUIManager.Instance");
+    ExpectValues(
+        {{"{string.byte(gui.uiData.VX_A, 1, 4)}", "{84, 134, 52, 86}"},
+         {"(function() gui.uiData.VX_Copy = gui.uiData.VX_A; return gui:OpenWindow('Copy') ~= nil end)()", "true"}});
+    windows.Settle();
+    EXPECT_TRUE(gui.IsWindowOpen("Copy")) << "a load takes its layout from the cache first";
+
+    ExpectValues(
+        {{"gui.pool:Put(gui.pool:Get(GUIType.GUI_BUTTON))", "true"},
+         {"gui.pool:Put(SceneObject.New('plain'))", "false"},
+         {"(function() local t = SceneObject.New('item'); gui:AddGridObj(gui:GetGridObj(t)) "
+          "return gui.gridPool[t].Count end)()",
+          "1"},
+         {"{gui.guiCamera == gui.GUICamera, gui.guiWidth, gui.depthWins[0].Count, gui.openQueue == gui.OpenQueue}",
+          "{true, 1280, 2, true}"},
+         {"gui.floatingManager:Add('rises')", "nil"},
+         {"gui.floatingManager:Create('holds', true):Reset(2, 0)", "nil"}});
+    EXPECT_THAT(windows.RisingLines(), ElementsAre("rises"));
+    EXPECT_THAT(windows.Notes(), ElementsAre("holds"));
+
+    // Setting up again keeps what stands: the same pools, and the windows that count for the depths.
+    const Ref<GUIPool> pool = gui.Pool();
+    state.Run("gui:Initialize(gui.GUICamera)");
+    EXPECT_EQ(gui.Pool(), pool);
+    OpenAll({"B"});
+    EXPECT_EQ(PanelDepth("B"), 40);
+}
+
+TEST_F(WindowManager, ScriptsStartTheTasksOfWindows) {
+    OpenAll({"A", "B"});
+    windows.AddWindow("Own", R"({"LEVEL": 2})");
+    state.Run(R"(
+        gui = GUIManager.Instance
+        gui:StartCloseWindow(gui:FindWindow('A'), true, 0)
+        gui:StartCloseWindow(gui:FindWindow('B'), false, 0.5)
+        own, preloaded = GUIWindow.New(), GUIWindow.New()
+        own:Loading('Own', gui.object)
+        preloaded:Init('Own', gui.object))");
+    EXPECT_FALSE(gui.FindWindow("A")) << "unloaded at once";
+    EXPECT_TRUE(gui.IsWindowOpen("B")) << "for half a second";
+    StepFrames(Time::framesPerSecond);
+    EXPECT_FALSE(gui.IsWindowOpen("B"));
+    EXPECT_TRUE(gui.FindWindow("B"));
+    ExpectValues({{"{own.GetOpenState, own:IsShow(), -own.formObj.localPosition.z}", "{true, true, 200}"},
+                  {"{preloaded.GetOpenState, preloaded:IsHide()}", "{false, true}"}});
+    ExpectScriptErrors({{"gui:StartCloseWindow(nil, true, 0)", "there is no window to close"},
+                        {"gui:StartCloseWindow(GUIWindow.New(), true, 0)", "there is no window to close"},
+                        {"gui:StartCloseWindow('A', true, 0)", "GUIManager.StartCloseWindow: expected"},
+                        {"own:Loading('Own', gui.object)", "only a new window can load"},
+                        {"GUIWindow.New():Init('Own', nil)", "the window's root object is absent"}});
 }
 
 TEST_F(WindowManager, TheChangeGameModeRefusesTwoWindows) {

@@ -5,6 +5,7 @@
 #include "platform/widgets/text/label.h"
 #include "support/config/tables.h"
 #include "ui/grid_pool.h"
+#include "ui/script/lua_plus_manager.h"
 #include "ui/window_test.h"
 
 namespace lantern {
@@ -35,6 +36,25 @@ TEST_F(WindowLife, HooksRunInOrderOnFirstOpenCloseAndReopen) {
     EXPECT_EQ(gui.OpenWindow("PackUI"), window);
     EXPECT_THAT(TakeTrace(), ElementsAre("OnOpen", "OnOpenOver"));
     EXPECT_TRUE(gui.IsWindowOpen("PackUI"));
+}
+
+TEST_F(WindowLife, AWindowWhoseClassLendsItNothingSaysSo) {
+    // Instances whose metatable is the class itself, as a class must then carry its own __index.
+    LuaPlusManager::Instance().plusNew =
+        state.Eval<lua::Function>("function(class) return setmetatable({}, class) end");
+    windows.AddScript("Lending", "function Lending(methods) methods.__index = methods; return methods end");
+    const std::pair<const char*, const char*> classes[] = {
+        {"Bare", "Bare = {}; function Bare:OnOpen() Trace 'Bare' end; function Bare:Refresh() end"},
+        {"Lent", "require 'Lending'; Lent = Lending {}; function Lent:OnOpen() Trace 'Lent' end"},
+        {"Empty", "Empty = {}"}};
+    const LogCapture log;
+    for (const auto& [name, script] : classes) {
+        windows.AddWindow(name, fmt::format(R"({{"script": "{}"}})", name), script);
+        windows.Open(name);
+    }
+    EXPECT_THAT(TakeTrace(), ElementsAre("Lent"));
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("window Bare reaches none of the functions of its class Bare"),
+                                              HasSubstr("(OnOpen, Refresh)"))));
 }
 
 TEST_F(WindowLife, ASecondLoadReadsNoFileButStillTakesAFrame) {

@@ -1,5 +1,7 @@
 #include "ui/script/lua_plus_behaviour.h"
 
+#include <algorithm>
+
 #include "platform/engine/scene/register_component.h"
 #include "ui/script/lua_plus_manager.h"
 
@@ -27,6 +29,21 @@ void LuaPlusBehaviour::OnAwake() {
 lua::Table LuaPlusBehaviour::LiveObject() {
     if (!luaObject_) OnAwake();
     return luaObject_;
+}
+
+std::vector<std::string> LuaPlusBehaviour::UnreachedFunctions() {
+    const lua::Table instance = LiveObject();
+    const auto classTable = LuaPlusManager::luaState().Global<lua::Table>(luaClass);
+    if (!classTable) return {};
+    std::vector<std::string> names;
+    for (const auto& [key, value] : classTable.Entries()) {
+        if (!key.Is<std::string>() || !value.Is<lua::Function>()) continue;
+        const std::string name = key.As<std::string>();
+        if (instance.Get(name) == value) return {};
+        names.push_back(name);
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 void LuaPlusBehaviour::OnFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/list.h"
 #include "platform/engine/scene/component.h"
@@ -34,6 +35,9 @@ public:
     lua::Table LiveObject();
     /// Makes the instance if there is none. The delegate is false when the script lacks the function.
     LuaPlusDelegate GetFunction(const std::string& name) { return {name, LiveObject(), Object()}; }
+    /// The functions of the class table itself, in order of name, when the instance reaches none of them: then its
+    /// class lends it nothing, and none of them is ever called. Empty otherwise.
+    std::vector<std::string> UnreachedFunctions();
 
     void OnStart() override { luaStart_.CallIfDefined(); }
     void OnFrame() override;
