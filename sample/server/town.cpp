@@ -25,10 +25,10 @@ constexpr int lamplighter = 70001;
 constexpr Resident residents[] = {
     {"听雨", 20101},
     {"南风知意", 20002, rabbit},
-    {"小满", 20105},
+    {"小满", 20105, 0, 0, true},
     {"灯下客", 20103, 0, lamplighter},
     {"青禾", 20104},
-    {"一叶舟", 20107},
+    {"一叶舟", 20107, 0, 0, true},
     {"月满西楼", 20106, 0, lamplighter, true},
     {"长明", 20001, 0, lamplighter, true},
 };
