@@ -12,7 +12,6 @@ constexpr float leftEdge = -360;
 REGISTER_COMPONENT(RollingInfo);
 
 void RollingInfo::AddText(const std::string& text) {
-    if (text.empty()) return;
     infoList_.push_back(text);
     if (info.empty()) ShowNext();
 }

@@ -162,13 +162,9 @@ TEST_F(Notes, ShortAwardKeysAreRewritten) {
     EXPECT_EQ(std::tuple(awards[0]->key(), awards[1]->key(), awards[2]->key()), std::tuple(501, 502, 10001));
 }
 
-TEST_F(Notes, TheBannerScrollsItsTextsInTurnAndIgnoresEmptyOnes) {
+TEST_F(Notes, TheBannerScrollsItsTextsInTurn) {
     RollingInfo& banner = *gui.rollingInfo;
-    state.Run("GUIManager.Instance:AddRollingText(nil)");
-    gui.AddRollingText("{rabate}");
-    EXPECT_FALSE(banner.Object().IsActive());
-
-    for (const char* text : {"{rabate}one{rabate}", "", "two"}) gui.AddRollingText(text);
+    for (const char* text : {"{rabate}one{rabate}", "two"}) gui.AddRollingText(text);
     const float seconds = static_cast<float>(720 + 2 * banner.label->Width()) / 100;
     StepSeconds(seconds - 0.1F);
     EXPECT_EQ(banner.label->text, "one");
@@ -177,6 +173,18 @@ TEST_F(Notes, TheBannerScrollsItsTextsInTurnAndIgnoresEmptyOnes) {
     EXPECT_GT(banner.label->Object().LocalPosition().x, 340);
     StepSeconds(seconds + 1);
     EXPECT_FALSE(banner.Object().IsActive());
+}
+
+TEST_F(Notes, AnEmptyBannerTextShowsTheStripStillUntilTheNextText) {
+    RollingInfo& banner = *gui.rollingInfo;
+    gui.AddRollingText("{rabate}");
+    StepSeconds(20);
+    EXPECT_TRUE(banner.Object().IsActive());
+    EXPECT_EQ(banner.label->text, "");
+    EXPECT_EQ(banner.label->Object().LocalPosition().x, banner.startX);
+
+    gui.AddRollingText("next");
+    EXPECT_EQ(banner.label->text, "next");
 }
 
 }  // namespace
