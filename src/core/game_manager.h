@@ -68,7 +68,7 @@ public:
     /// Through the publisher SDK when there is one, whose answer leads back to the log-in; else directly.
     void LogOut();
     void DisconnectServer();
-    /// The game server has answered a session or re-login request: a later drop is tried again at once.
+    /// The game server has accepted a session or re-login request: a later drop is tried again at once.
     void SessionAnswered() { reconnects_.Reset(); }
     /// Fetches an address and shows the answer in a message box: the test payment of builds without the SDK.
     void startEnum(const std::string& url);

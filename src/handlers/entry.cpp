@@ -136,9 +136,10 @@ void ReceiveRefreshNotice(NetMessage& message) {
 
 void ReceivePBReLoginResponse(NetMessage& message) {
     Close("WaitingUI");
-    GameManager::Instance().SessionAnswered();
     const auto answer = message.To<PBReLoginResponse>();
     if (answer->result().empty()) {
+        // Only a session taken up again ends the waits: a server that refuses and closes would be asked at once again.
+        GameManager::Instance().SessionAnswered();
         Session()->token = answer->token();
         return;
     }

@@ -89,6 +89,9 @@ void ReceivePBManorFieldResponse(NetMessage& message) {
 
 void ReceivePBManorHarvestResponse(NetMessage& message) {
     const auto answer = message.To<PBManorHarvestResponse>();
+    // Answered, even when refused: from now on whoever arms polling again may have the next request sent.
+    const auto scene = ManorManager::Instance();
+    if (scene && answer->type() == ManorInfo::harvestNow) scene->HarvestAnswered();
     if (Refused(*answer)) return;
     const auto farm = OwnFarm();
     farm->SetPBManorHarvestResponse(*answer);

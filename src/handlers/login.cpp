@@ -77,11 +77,11 @@ void ReceivePBAreaListResponse(NetMessage& message) {
 
 void ReceivePBSessionResponse(NetMessage& message) {
     const auto answer = message.To<PBSessionResponse>();
-    GameManager::Instance().SessionAnswered();
     if (!answer->result().empty()) {
         if (answer->err() < 0 && answer->err() >= lastSessionError) ShowNote(sessionErrorNotes - answer->err());
         return GameManager::Instance().LogOut();
     }
+    GameManager::Instance().SessionAnswered();
     Session()->game = answer->game();
     answer->pid() != 0 ? Server().SendPlayerRequest() : Open("CreatePlayerUI");
     Close("EnterGameUI");

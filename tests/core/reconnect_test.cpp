@@ -93,5 +93,19 @@ TEST_F(Reconnection, AnAnswerToTheReLoginMakesTheNextDropTriedAtOnce) {
     EXPECT_EQ(RefuseFor(0.5F, refusing).size(), before + 1);
 }
 
+TEST_F(Reconnection, ARefusedReLoginIsTriedAgainOnlyAfterTheWait) {
+    EnterCityAndDrop(server.Port());
+    StepSeconds(0.1F);
+    server.Accept();
+    EXPECT_TRUE(server.Expect<protobuf::PBReLoginRequest>());
+    server.Deliver(*FromText<protobuf::PBReLoginResponse>(R"(result: "expired")"));
+    server.Close();  // as a server does after it has refused
+
+    StepSeconds(0.5F);
+    EXPECT_FALSE(server.IsCalled());
+    StepSeconds(0.6F);
+    EXPECT_TRUE(server.IsCalled());
+}
+
 }  // namespace
 }  // namespace lantern

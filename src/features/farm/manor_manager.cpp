@@ -47,9 +47,9 @@ void ManorManager::OnFixedStep() {
     // After a log-out the scene stands a few frames longer than the session.
     if (!Database::HasSession()) return;
     const auto farm = Session()->manorinfo[ManorInfo::ownSlot];
-    if (!farm->updatestate || CommonFunManager::GetSynNowTime() < farm->nextTime || askedFor_ == farm->nextTime) return;
+    if (!farm->updatestate || CommonFunManager::GetSynNowTime() < farm->nextTime || awaitingHarvest_) return;
     farm->updatestate = false;
-    askedFor_ = farm->nextTime;
+    awaitingHarvest_ = true;
     MessageSend::Instance().SendPBManorHarvestRequest(ManorInfo::harvestNow);
 }
 

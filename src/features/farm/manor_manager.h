@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include "base/list.h"
@@ -56,11 +54,13 @@ public:
 
     /// Scripts write it as `State`. It is not described, since a copy would then move its camera.
     void SetCameraState(int value);
+    /// The harvest answer has come and armed polling again.
+    void HarvestAnswered() { awaitingHarvest_ = false; }
 
 private:
-    /// The harvest time asked for. The scripts arm polling again when the home window opens, which may be after the
-    /// request and before its answer; only the answer's new harvest time leads to the next request.
-    std::optional<int64_t> askedFor_;
+    /// The scripts arm polling again when the home window opens, which may be after the request and before its answer;
+    /// only the answer leads to the next request.
+    bool awaitingHarvest_ = false;
 };
 BOOST_DESCRIBE_STRUCT(ManorManager, (Component),
                       (fields, plants, cameraobj, camerapos1, camerapos2, camerapos3, cameraRot1, cameraRot2,

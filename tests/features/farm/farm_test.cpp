@@ -111,6 +111,23 @@ TEST_F(FarmScene, ComingBackWhenTheHarvestIsDueAsksOnceAndThenOnePeriodLater) {
     EXPECT_THAT(TakeRequests(), ElementsAre("send PBManorHarvestRequest {}"));
 }
 
+TEST_F(FarmScene, EachHarvestAnswerLetsOneMoreRequestGoWhenTheHarvestIsStillDue) {
+    const auto due = fmt::format("nextTime: {}", world::now);
+    Dispatch({"PBManorHarvestResponse", due});
+    StepFixed();
+    EXPECT_THAT(TakeRequests(), ElementsAre("send PBManorHarvestRequest {}"));
+    const std::pair<std::string, const char*> answers[] = {
+        {due, ""},                                         // the same harvest time again, and still past
+        {R"(result: "busy")", "farm.updatestate = true"},  // refused; the home window opens again
+    };
+    for (const auto& [answer, thenScript] : answers) {
+        Dispatch({"PBManorHarvestResponse", answer});
+        lua.Run(thenScript);
+        StepFixed(3);
+        EXPECT_THAT(TakeRequests(), ElementsAre("send PBManorHarvestRequest {}")) << answer;
+    }
+}
+
 TEST_F(FarmScene, LoggingOutLeavesTheSceneWithoutAskingForTheHarvest) {
     Dispatch({"PBManorHarvestResponse", fmt::format("nextTime: {}", world::now)});
     GameManager::Instance().backToLogin();

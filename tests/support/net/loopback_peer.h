@@ -29,6 +29,8 @@ public:
 
     /// Turns to the next connection that the client has opened. Throws when there is none.
     void Accept();
+    /// Whether the client has opened a connection that waits to be accepted.
+    bool IsCalled() { return listener_.WaitReadable({}); }
 
     void Close() { stream_.reset(); }
 
