@@ -57,13 +57,22 @@ struct randomAniSpeed : ClipUser {
 };
 REGISTER_EFFECT(randomAniSpeed, (ClipUser), (PlaySpeed, PlaySpeedMin, PlaySpeedMax));
 
+/// Draws among the clips that the template lists and those of the player's states, and plays the one drawn by its
+/// name; a state's clip goes by the state's name, which is the one that the player knows it by.
 struct playRandAniClip : ClipUser {
+    List<std::shared_ptr<AnimationClip>> aniClips;
+
     void Start() override {
-        const List<std::string> names = Player().Clips().Keys();
+        std::vector<std::string> names;
+        for (const auto& clip : aniClips) names.push_back(clip ? clip->name : "");
+        for (const auto& [name, clip] : Player().Clips()) {
+            aniClips.Add(clip);
+            names.push_back(name);
+        }
         if (!names.empty()) Player().Play(Random::ItemOf(names));
     }
 };
-REGISTER_EFFECT(playRandAniClip, (ClipUser), ());
+REGISTER_EFFECT(playRandAniClip, (ClipUser), (aniClips));
 
 struct ModelAniInfo {
     std::string AniName;

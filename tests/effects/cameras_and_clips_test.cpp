@@ -1,3 +1,5 @@
+#include <set>
+
 #include "effect_stage.h"
 #include "effects/bloom.h"
 #include "effects/sound_players.h"
@@ -88,6 +90,20 @@ TEST_F(CamerasAndClips, AJumperDrawsItsWaitThenItsPlaceAndItsNextWaitLast) {
     StepFixed();
     expectPlaced(second);
     EXPECT_TRUE(object->Require<AnimationPlayer>()->IsPlaying("one"));
+}
+
+TEST_F(CamerasAndClips, ARandomClipIsDrawnAmongTheListedClipsAndThoseOfThePlayer) {
+    std::set<std::string> played;
+    for (uint32_t seed = 0; seed < 40; ++seed) {
+        Random::Seed(seed);
+        const auto player = Playing("playRandAniClip", R"("aniClips": ["clip.json"])")->Require<AnimationPlayer>();
+        player->AddClip("clip", player->Clip("one"));
+        StepFrames();
+        for (const char* name : {"one", "two", "clip"}) {
+            if (player->IsPlaying(name)) played.insert(name);
+        }
+    }
+    EXPECT_EQ(played, (std::set<std::string>{"one", "two", "clip"}));
 }
 
 TEST_F(CamerasAndClips, SpeedSettersReachOneClipOrAll) {
