@@ -9,6 +9,7 @@
 #include "data/heroes.h"
 #include "model/bag_info.h"
 #include "model/pet.h"
+#include "model/spell.h"
 #include "model/team.h"
 #include "net/messages/box.pb.h"
 #include "net/messages/common.pb.h"
@@ -186,14 +187,16 @@ TEST_F(HeroAttributes, AShortListAddsWhatItHoldsAndTheAnswerStaysWhole) {
     EXPECT_EQ(shown(), expected);
 }
 
-TEST_F(HeroAttributes, AShortJewelOrPetRecordAddsWhatItHolds) {
+TEST_F(HeroAttributes, AShortJewelPetOrSpellRecordAddsWhatItHolds) {
     AddEverySource();
     Jewelinfo& amulet = *session->bagInfo->allJewelinfodic.At(11);
     PetInfo& fox = *session->petPackInfo->pets.At(world::fox);
+    SpellInfo& spell = *session->SpellListInfo.At(world::spell);
     PBPositionInfo& position = *session->teamListInfo[0]->list[0];
     const auto shownAfter = [&](const std::function<void()>& change) {
         amulet.attrs = {2, 0, 1, 0};
         fox.attrs = {4, 0, 1, 0};
+        spell.attrs = {2};
         position.set_jewels(0, 11);
         position.set_pets(0, world::fox);
         const auto whole = LeadFigures();
@@ -212,6 +215,8 @@ TEST_F(HeroAttributes, AShortJewelOrPetRecordAddsWhatItHolds) {
              fox.attrs = {4, 0, 0, 0};
          }},
         {"a pet without even its level is left out", [&] { fox.attrs = {}; }, [&] { position.set_pets(0, -1); }},
+        {"a spell without its level is at no level of the score", [&] { spell.attrs = {}; },
+         [&] { spell.attrs = {0}; }},
     };
     for (const auto& [what, shorten, asMuch] : cases) EXPECT_EQ(shownAfter(shorten), shownAfter(asMuch)) << what;
 }
