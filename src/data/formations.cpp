@@ -21,7 +21,8 @@ int Getzhenfascore() {
     int score = 0;
     for (const auto& row : ConfigSpell::All()) {
         const auto spell = owned.ValueOr(row->spellId);
-        if (spell && spell->Level() == row->level) score += row->score;
+        // A record that lacks the level is at none.
+        if (spell && EntryOf(spell->attrs, SpellInfo::levelEntry) == row->level) score += row->score;
     }
     return score;
 }

@@ -10,7 +10,8 @@ int GetPetScore(int petid) {
     const auto pet = Session()->petPackInfo->pets.ValueOr(petid);
     const auto kind = pet ? ConfigPet::Find(petid) : nullptr;
     const auto rule = kind ? ConfigPetScore::Find(kind->quality - 1) : nullptr;
-    return rule ? rule->baseScore + rule->starScore * pet->Star() : 0;
+    // A record that lacks the star scores as a pet of no stars.
+    return rule ? rule->baseScore + rule->starScore * EntryOf(pet->attrs, PetInfo::starEntry).value_or(0) : 0;
 }
 
 int GetAllPetPackScore() {

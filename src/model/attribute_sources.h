@@ -4,8 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <iterator>
-#include <optional>
 
 #include "model/attribute_ids.h"
 #include "model/hero_info.h"
@@ -43,12 +41,6 @@ struct MainAttributes {
         for (size_t i = 0; i < ids.size(); ++i) sums.FindOrAdd(Attr::Percent(ids[i])) += values[i];
     }
 };
-
-/// Entry `index` of a record's or a row's list, or nothing where the list ends before it.
-std::optional<int64_t> EntryOf(const auto& list, int64_t index) {
-    if (index >= std::ssize(list)) return std::nullopt;
-    return list[index];
-}
 
 /// The rows with the ids 1 to `last`: the steps of a ladder that have been climbed.
 template <class Table>

@@ -22,12 +22,14 @@ struct Jewelinfo {
     static Held<Jewelinfo> From(const protobuf::PBJewelInfo& jewel);
     static int Getscore(const Entries& attrs);
 
-    int Level() const { return attrs[0]; }
-    int Exp() const { return attrs[1]; }
-    int Star() const { return attrs[2]; }
+    /// The places in `attrs`.
+    enum AttrsEntry { levelEntry, expEntry, starEntry, setAsideEntry };
+    int Level() const { return attrs[levelEntry]; }
+    int Exp() const { return attrs[expEntry]; }
+    int Star() const { return attrs[starEntry]; }
     bool IsWorn() const { return !use.empty(); }
     /// Whether it may be used up: nobody wears it, and the server has not set it aside.
-    bool IsSpare() const { return attrs[3] == 0 && !IsWorn(); }
+    bool IsSpare() const { return attrs[setAsideEntry] == 0 && !IsWorn(); }
 };
 BOOST_DESCRIBE_STRUCT(Jewelinfo, (), (uid, bid, attrs, exAttrs, isSuccess, randAttrs, use, score))
 

@@ -26,9 +26,14 @@ using Levels = List<ConfigFate::Ptr>;
 /// The level in force, or null while the fate is inactive. Nothing at all when a row or a bag entry is missing.
 using Resolution = std::optional<ConfigFate::Ptr>;
 
-ConfigFate::Ptr FirstWith(const Levels& levels, int ConfigFate::*column, int value) {
-    const auto found = std::ranges::find(levels, value, column);
+/// None for a value that the record lacks.
+ConfigFate::Ptr FirstWith(const Levels& levels, int ConfigFate::*column, std::optional<int> value) {
+    const auto found = value ? std::ranges::find(levels, *value, column) : levels.end();
     return found == levels.end() ? nullptr : *found;
+}
+
+std::optional<int> LevelOf(const Jewelinfo& jewel) {
+    return EntryOf(jewel.attrs, Jewelinfo::levelEntry);
 }
 
 /// The bag's records of what a position wears; nothing when the bag lacks one.
@@ -46,8 +51,9 @@ std::optional<HeldList<Piece>> Worn(const Uids& uids, const HeldMap<int, Piece>&
 Resolution ByPartner(const Levels& levels) {
     const auto partner = Database::GetHeroInfo(levels[0]->fateId);
     if (!partner || !partner->haveThisHero) return nullptr;
-    if (partner->Star() >= levels.Last()->condParam) return levels.Last();
-    const auto level = FirstWith(levels, &ConfigFate::condParam, partner->Star());
+    const auto star = EntryOf(partner->attrs, HeroInfo::starEntry);
+    if (star && *star >= levels.Last()->condParam) return levels.Last();
+    const auto level = FirstWith(levels, &ConfigFate::condParam, star);
     return level ? level : levels[0];
 }
 
@@ -58,7 +64,7 @@ Resolution ByJewel(const Levels& levels, const protobuf::PBPositionInfo& positio
     for (const auto& jewel : *jewels) {
         if (jewel->bid != levels[0]->fateId) continue;
         if (!inForce) inForce = levels[0];
-        if (const auto level = FirstWith(levels, &ConfigFate::condParam, jewel->Level())) inForce = level;
+        if (const auto level = FirstWith(levels, &ConfigFate::condParam, LevelOf(*jewel))) inForce = level;
     }
     return inForce;
 }
@@ -89,7 +95,7 @@ Resolution BySpecialJewel(const Levels& levels, const protobuf::PBPositionInfo& 
             const auto special = FindGlobalParam(id);
             if (!special) return std::nullopt;
             if (*special != jewel->bid) continue;
-            if (const auto level = FirstWith(levels, &ConfigFate::fateId, jewel->Level())) {
+            if (const auto level = FirstWith(levels, &ConfigFate::fateId, LevelOf(*jewel))) {
                 inForce = AsJewelFate(*level, *jewel);
             }
         }

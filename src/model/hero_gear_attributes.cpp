@@ -53,26 +53,30 @@ OrderedMap<int, int> Getaddattrs(int allgemlevel) {
     return bonuses;
 }
 
+/// None for a jewel whose record lacks its star.
 ConfigJewelStarUp::Ptr StarRowOf(const Jewelinfo& jewel) {
-    const auto kind = ConfigJewel::Find(jewel.bid);
+    const auto star = EntryOf(jewel.attrs, Jewelinfo::starEntry);
+    const auto kind = star ? ConfigJewel::Find(jewel.bid) : nullptr;
     const auto rows = kind ? DataManager::getjewelStarUp(kind->starGroup) : std::nullopt;
     if (!rows) return nullptr;
-    const auto matches = rows->Where([&](const auto& row) { return row->star == jewel.Star(); });
+    const auto matches = rows->Where([&](const auto& row) { return row->star == *star; });
     return matches.empty() ? nullptr : matches.Last();
 }
 
-/// The row of a pet's star or awakening grade; all zeros at grade 0.
+/// The row of a pet's star or awakening grade; all zeros at grade 0, and where the record lacks the grade.
 template <class T>
-T GradeRow(std::shared_ptr<const T> (&find)(int, int), int group, int grade) {
-    const auto row = grade > 0 ? find(group, grade) : nullptr;
+T GradeRow(std::shared_ptr<const T> (&find)(int, int), int group, std::optional<int> grade) {
+    const auto row = grade.value_or(0) > 0 ? find(group, *grade) : nullptr;
     return row ? *row : T{};
 }
 
-MainAttributes PetAttributes(const PetInfo& pet, const ConfigPet& kind, const ConfigPetAttr& growth) {
-    const auto star = GradeRow<ConfigPetStar>(DataManager::GetPetStar, kind.starId, pet.Star());
-    const auto awakening = GradeRow<ConfigPetAwake>(DataManager::GetPetAwake, kind.awakeId, pet.Awake());
+MainAttributes PetAttributes(const PetInfo& pet, int level, const ConfigPet& kind, const ConfigPetAttr& growth) {
+    const auto star =
+        GradeRow<ConfigPetStar>(DataManager::GetPetStar, kind.starId, EntryOf(pet.attrs, PetInfo::starEntry));
+    const auto awakening =
+        GradeRow<ConfigPetAwake>(DataManager::GetPetAwake, kind.awakeId, EntryOf(pet.attrs, PetInfo::awakeEntry));
     const auto adds = (MainAttributes::Adds(star) + MainAttributes::Adds(awakening)).values;
-    const auto grown = MainAttributes::Grown(growth, pet.Level()).values;
+    const auto grown = MainAttributes::Grown(growth, level).values;
     const auto starRates = MainAttributes::Rates(star).values;
     const auto awakeRates = MainAttributes::Rates(awakening).values;
 
@@ -132,8 +136,9 @@ void HeroInfo::CalculateEquipStarupattrs(const HeldList<protobuf::PBEquipInfo>& 
 void HeroInfo::CalculateJewelattrs(const protobuf::PBPositionInfo& position) {
     for (const auto& jewel : Carried(position.jewels(), Session()->bagInfo->allJewelinfodic)) {
         const auto row = StarRowOf(*jewel);
-        if (!row) continue;
-        MainAttributes::Grown(*row, int64_t{jewel->Level()} - 1).AddTo(constantattrs);
+        const auto level = EntryOf(jewel->attrs, Jewelinfo::levelEntry);
+        if (!row || !level) continue;
+        MainAttributes::Grown(*row, int64_t{*level} - 1).AddTo(constantattrs);
         SaveAttrCount(Attr::Flat(Attr::pkAdd), row->pkAdd);
         SaveAttrCount(Attr::Flat(Attr::pkDown), row->pkDown);
     }
@@ -143,8 +148,10 @@ void HeroInfo::CalculatePetattrs(const protobuf::PBPositionInfo& position) {
     for (const auto& pet : Carried(position.pets(), Session()->petPackInfo->pets)) {
         const auto kind = ConfigPet::Find(pet->id);
         const auto growth = kind ? ConfigPetAttr::Find(kind->attrId) : nullptr;
+        const auto level = EntryOf(pet->attrs, PetInfo::levelEntry);
+        if (!growth || !level) continue;
         // Each pet of the position brings the whole collection's bonus again.
-        if (growth) (PetAttributes(*pet, *kind, *growth) + PetCollectionBonus()).AddTo(constantattrs);
+        (PetAttributes(*pet, *level, *kind, *growth) + PetCollectionBonus()).AddTo(constantattrs);
     }
 }
 

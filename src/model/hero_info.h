@@ -79,11 +79,13 @@ struct HeroInfo {
     HeldList<const ConfigFate> heroActiveFateList;
     HeldList<const ConfigFate> heroIncativeFateList;
 
-    int Level() const { return attrs[0]; }
-    int Exp() const { return attrs[1]; }
-    int Star() const { return attrs[2]; }
-    int Awake() const { return attrs[3]; }
-    int FlyUpId() const { return attrs[4]; }
+    /// The places in `attrs`.
+    enum AttrsEntry { levelEntry, expEntry, starEntry, awakeEntry, flyUpEntry };
+    int Level() const { return attrs[levelEntry]; }
+    int Exp() const { return attrs[expEntry]; }
+    int Star() const { return attrs[starEntry]; }
+    int Awake() const { return attrs[awakeEntry]; }
+    int FlyUpId() const { return attrs[flyUpEntry]; }
 
     /// Marks the hero owned.
     void SetHeroInfo(const protobuf::PBHeroInfo& pbhi);

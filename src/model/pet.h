@@ -17,10 +17,12 @@ struct PetInfo {
 
     static Held<PetInfo> From(const protobuf::PBPetInfo& pet);
 
-    int Level() const { return attrs[0]; }
-    int Exp() const { return attrs[1]; }
-    int Star() const { return attrs[2]; }
-    int Awake() const { return attrs[3]; }
+    /// The places in `attrs`.
+    enum AttrsEntry { levelEntry, expEntry, starEntry, awakeEntry };
+    int Level() const { return attrs[levelEntry]; }
+    int Exp() const { return attrs[expEntry]; }
+    int Star() const { return attrs[starEntry]; }
+    int Awake() const { return attrs[awakeEntry]; }
 };
 BOOST_DESCRIBE_STRUCT(PetInfo, (), (id, attrs, exAttrs, use))
 

@@ -16,7 +16,9 @@ struct SpellInfo {
 
     static Held<SpellInfo> From(const protobuf::PBSpellInfo& spell);
 
-    int Level() const { return attrs[0]; }
+    /// The places in `attrs`.
+    enum AttrsEntry { levelEntry };
+    int Level() const { return attrs[levelEntry]; }
     /// Whether the player may raise the spell now and can pay for it.
     bool Spellredpoint() const;
     /// The player level at which the spell can next be raised, or -1.

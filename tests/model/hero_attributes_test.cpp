@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "config/rows/equipment.h"
 #include "config/rows/hero.h"
 #include "config/rows/hero_growth.h"
@@ -7,6 +9,7 @@
 #include "data/heroes.h"
 #include "model/bag_info.h"
 #include "model/pet.h"
+#include "model/spell.h"
 #include "model/team.h"
 #include "net/messages/box.pb.h"
 #include "net/messages/common.pb.h"
@@ -68,6 +71,13 @@ protected:
         }
         PutRows<ConfigConstellation>({{.id = 1, .addAttrs = {{210, 300}}}, {.id = 2, .addAttrs = {{210, 700}}}});
         session->constellation = FromText<Constellation>("level: 2 stage: 1");
+    }
+
+    /// The lead hero's figures, in order.
+    std::vector<std::pair<int, int64_t>> LeadFigures() {
+        std::vector<std::pair<int, int64_t>> figures;
+        for (const auto& [id, value] : lead->GetHeroAttrs(11, 2, 2, 1007)) figures.emplace_back(id, value);
+        return figures;
     }
 
     Held<HeroInfo> lead = Database::GetHeroInfo(world::lead);
@@ -159,11 +169,7 @@ TEST_F(HeroAttributes, WhatIsMissingAddsNothing) {
 
 TEST_F(HeroAttributes, AShortListAddsWhatItHoldsAndTheAnswerStaysWhole) {
     AddEverySource();
-    const auto shown = [this] {
-        std::vector<std::pair<int, int64_t>> figures;
-        for (const auto& [id, value] : lead->GetHeroAttrs(11, 2, 2, 1007)) figures.emplace_back(id, value);
-        return figures;
-    };
+    const auto shown = [this] { return LeadFigures(); };
     auto& sword = *session->bagInfo->allEquipInfo.At(1)->mutable_attrs();  // level 3, and 2 stars last
     sword.Set(3, 0);
     PutRow(ConfigSpellScore{.id = 1, .score = 10, .attr = {10, 1, 0, 0}});
@@ -179,6 +185,40 @@ TEST_F(HeroAttributes, AShortListAddsWhatItHoldsAndTheAnswerStaysWhole) {
         std::ranges::find(expected, id, &std::pair<int, int64_t>::first)->second -= own;
     }
     EXPECT_EQ(shown(), expected);
+}
+
+TEST_F(HeroAttributes, AShortJewelPetOrSpellRecordAddsWhatItHolds) {
+    AddEverySource();
+    Jewelinfo& amulet = *session->bagInfo->allJewelinfodic.At(11);
+    PetInfo& fox = *session->petPackInfo->pets.At(world::fox);
+    SpellInfo& spell = *session->SpellListInfo.At(world::spell);
+    PBPositionInfo& position = *session->teamListInfo[0]->list[0];
+    const auto shownAfter = [&](const std::function<void()>& change) {
+        amulet.attrs = {2, 0, 1, 0};
+        fox.attrs = {4, 0, 1, 0};
+        spell.attrs = {2};
+        position.set_jewels(0, 11);
+        position.set_pets(0, world::fox);
+        const auto whole = LeadFigures();
+        change();
+        const auto shown = LeadFigures();
+        EXPECT_NE(shown, whole);
+        return shown;
+    };
+    // Each short record, and a whole one that holds as much.
+    const std::tuple<const char*, std::function<void()>, std::function<void()>> cases[] = {
+        {"a jewel without its star matches no star row", [&] { amulet.attrs = {2}; },
+         [&] { position.set_jewels(0, -1); }},
+        {"nor does one without even its level", [&] { amulet.attrs = {}; }, [&] { position.set_jewels(0, -1); }},
+        {"a pet without its grades has none", [&] { fox.attrs = {4}; },
+         [&] {
+             fox.attrs = {4, 0, 0, 0};
+         }},
+        {"a pet without even its level is left out", [&] { fox.attrs = {}; }, [&] { position.set_pets(0, -1); }},
+        {"a spell without its level is at no level of the score", [&] { spell.attrs = {}; },
+         [&] { spell.attrs = {0}; }},
+    };
+    for (const auto& [what, shorten, asMuch] : cases) EXPECT_EQ(shownAfter(shorten), shownAfter(asMuch)) << what;
 }
 
 }  // namespace

@@ -101,6 +101,13 @@ TEST_F(HeroGrowth, GearFatesNeedTheGearWornInTheCurrentTeam) {
 
     session->bagInfo->allEquipInfo.Clear();
     EXPECT_EQ(Fate(lead, 3), std::pair(32, true)) << "a piece missing from the bag leaves the fate as it was";
+
+    // A record that the server sent short reaches no level that it lacks.
+    session->bagInfo->allJewelinfodic.At(11)->attrs = {};
+    EXPECT_EQ(Fate(lead, 2), std::pair(21, true)) << "the amulet is worn";
+    EXPECT_EQ(Fate(lead, 4), std::pair(41, false));
+    knight.attrs = {10};
+    EXPECT_EQ(Fate(mage, 1), std::pair(1, true));
 }
 
 TEST_F(HeroGrowth, LevellingNeedsTheExperienceAndRoomBelowThePlayer) {
