@@ -56,9 +56,10 @@ void RunApart(Input input) {
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         close(done[0]);
-        std::ranges::fill(Counters(), 0);  // what the parent did since libFuzzer cleared them is not the input's
+        memset(Counters().data(), 0,
+               Counters().size());  // what the parent did since libFuzzer cleared them is not the input's
         input();
-        std::ranges::copy(Counters(), reached.begin());
+        memcpy(reached.data(), Counters().data(), Counters().size());
         const char passed = 1;
         // The parent need not wait while the child's memory is given back.
         _exit(write(done[1], &passed, 1) == 1 ? 0 : 1);
@@ -73,7 +74,7 @@ void RunApart(Input input) {
         fprintf(stderr, "The input failed in the child process %d\n", child);
         abort();
     }
-    std::ranges::copy(reached, Counters().begin());
+    memcpy(Counters().data(), reached.data(), Counters().size());
     PrintReached();
 }
 
