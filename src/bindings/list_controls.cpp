@@ -1,4 +1,4 @@
-// The controls that hold, scroll and drag items. A script that calls a task starts it, and gets it to wait on.
+// The controls that hold, scroll and drag items. A script that calls a task starts it, and gets it back to wait on.
 
 #include "bindings/delegates.h"
 #include "platform/lua/binding.h"

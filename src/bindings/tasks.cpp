@@ -19,7 +19,7 @@ SCRIPT_BINDINGS(Tasks) {
     lua::Class<TaskHandle>(state)
         .Property("IsRunning", &TaskHandle::IsRunning)
         .Method("Stop", &TaskHandle::Stop)
-        // At once for a task that has ended; the wait goes on when the window that started the task closes.
+        // Calls back at once for a task that has ended. The main behaviour waits, so the wait outlives the window.
         .Method("Wait", [](const TaskHandle& task, std::function<void()> callback) {
             GameManager::Instance().StartTask(CallWhenEnded(task, std::move(callback)));
         });
