@@ -1,4 +1,4 @@
-// The controls that hold, scroll and drag items. A script that calls a task starts it.
+// The controls that hold, scroll and drag items. A script that calls a task starts it, and gets it back to wait on.
 
 #include "bindings/delegates.h"
 #include "platform/lua/binding.h"
@@ -16,18 +16,18 @@ SCRIPT_BINDINGS(ListControls) {
     lua::Class<ItemListControl>(state)
         .Field("onLoadPrefab", &ItemListControl::onLoadPrefab)
         .Method("AsyncInitPrefabEx", [](ItemListControl& self, Items gos, ItemCallback callback, int id) {
-            self.Host(self.AsyncInitPrefabEx(gos, std::move(callback), id));
+            return self.Host(self.AsyncInitPrefabEx(gos, std::move(callback), id));
         });
     lua::Class<GridControl>(state)
         .Method("AsyncInitPrefab",
                 [](GridControl& self, Items gos, ItemsCallback callback, int /*id*/) {
-                    self.Host(GridControl::AsyncInitPrefab(gos, std::move(callback)));
+                    return self.Host(GridControl::AsyncInitPrefab(gos, std::move(callback)));
                 })
         .Method("AsyncInitPrefab",
-                [](GridControl& self, Ref<SceneObject> go, int id) { self.Host(self.AsyncInitPrefab(go, id)); });
+                [](GridControl& self, Ref<SceneObject> go, int id) { return self.Host(self.AsyncInitPrefab(go, id)); });
     lua::Class<GUIGrid>(state, "GUIGrid");
     lua::Class<GUITable>(state, "GUITable").Method("AsyncInitPrefab", [](GUITable& self, Items gos) {
-        self.Host(self.AsyncInitPrefab(gos));
+        return self.Host(self.AsyncInitPrefab(gos));
     });
     lua::Class<GUIScrollGrid>(state, "GUIScrollGrid")
         .Method("SetGrid", lua::Taking<int, SetItem>(&GUIScrollGrid::SetGrid))

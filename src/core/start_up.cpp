@@ -4,6 +4,7 @@
 #include "assets/patch.h"
 #include "assets/update_ui.h"
 #include "base/parse.h"
+#include "base/singleton.h"
 #include "core/game_manager.h"
 #include "core/states/states.h"
 #include "core/vx_module.h"
@@ -23,6 +24,11 @@ namespace lantern {
 namespace {
 
 constexpr size_t cipherKeySize = 16;
+
+/// Read once, when the package opens.
+struct StartingKeys : Singleton<StartingKeys> {
+    std::string table;
+};
 
 NetSettings NetSettingsOf(const Settings& settings) {
     NetSettings net{.loginHost = settings.LoginUrl, .cipherKey = settings.cipherKey};
@@ -60,7 +66,8 @@ void OpenPackage(const Installation& installation) {
         throw Error("there is no content directory at {}", installation.content.string());
     }
     Resources::Mount(Archive::Open(installation.content / "resources.pak"));
-    CommonFunManager::SetXorKey(KeyBytes(installation.settings.tableKeyFile, "Icon/Icon.png"));
+    StartingKeys::Instance().table = KeyBytes(installation.settings.tableKeyFile, "Icon/Icon.png");
+    CommonFunManager::SetXorKey(TableKey());
     const std::string nameKeys = KeyBytes(installation.settings.nameKeyFile, "SourceText");
     if (!nameKeys.empty()) AsyncLoader::Instance().names = NameScrambler(nameKeys);
     AsyncLoader::Instance().InitPath(installation.content, installation.data);
@@ -91,6 +98,10 @@ void InitOK() {
 }
 
 }  // namespace
+
+std::string TableKey() {
+    return StartingKeys::Instance().table;
+}
 
 void StartClient(const Installation& installation) {
     TcpConnect::Instance().settings = NetSettingsOf(installation.settings);

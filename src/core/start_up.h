@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/settings.h"
 #include "platform/device/publisher_sdk.h"
@@ -17,6 +18,10 @@ struct Installation {
     /// None on the desktop.
     std::shared_ptr<PublisherSdk> sdk;
 };
+
+/// What unscrambles the tables: the bytes of the application icon as PNG, or of the file that the settings name
+/// instead.
+std::string TableKey();
 
 /// Sets the client going; stepping the world does the rest. Throws, naming it, for a missing package or a bad setting.
 void StartClient(const Installation& installation);

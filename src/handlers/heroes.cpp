@@ -45,8 +45,9 @@ void ReceivePBRefreshHeroSkill(NetMessage& message) {
     if (Refused(*push)) return;
     const auto session = Session();
     session->herospecialSkillList = Kept(push->special());
-    session->heroSkillList = Kept(push->skills());
-    for (const auto& skill : session->heroSkillList) SortBy(*skill->mutable_info(), &IntIntEntry::key);
+    const auto skills = Kept(push->skills());
+    for (const auto& skill : skills) SortBy(*skill->mutable_info(), &IntIntEntry::key);
+    session->heroSkillList = skills;
 }
 
 void ReceivePBHeroLevelUpResponse(NetMessage& message) {

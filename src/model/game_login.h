@@ -11,10 +11,10 @@ namespace lantern {
 
 /// The session's way from the login server to a character.
 struct LoginFields {
-    std::string account;
-    std::string password;  ///< as typed at registration
-    std::string token;
-    std::string session;  ///< the game server's host
+    Absentable<std::string> account;
+    Absentable<std::string> password;  ///< as typed at registration
+    Absentable<std::string> token;
+    Absentable<std::string> session;  ///< the game server's host
     int sessionId = 0;
     int port = 0;
     int64_t ssid = 0;
@@ -27,9 +27,9 @@ struct LoginFields {
     Held<protobuf::PBAreaInfo> selArea;
     HeldList<protobuf::PBAreaUser> areaUser;  ///< the account's characters
     HeldList<protobuf::PBAreaInfo> areaInfo;
-    std::string name;  ///< of a character just created
-    int role = 0;      ///< likewise
-    int newRole = 0;   ///< 1 when the character was created in this session
+    Absentable<std::string> name;  ///< of a character just created
+    int role = 0;                  ///< likewise
+    int newRole = 0;               ///< 1 when the character was created in this session
     bool openingBattleStarted = false;
 
     /// Points `selArea` at the area `select`, if the list has it.

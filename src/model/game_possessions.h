@@ -36,8 +36,8 @@ struct PossessionFields {
     int curScore = 0;  ///< of the hero collection
     int nextScoreAwardID = 0;
     std::optional<List<int>> getAwardIDList;
-    HeldList<protobuf::PBHeroSkill> heroSkillList;  ///< by ConfigHero.attack
-    HeldList<protobuf::PBSpecialSkill> herospecialSkillList;
+    Absentable<HeldList<protobuf::PBHeroSkill>> heroSkillList;  ///< by ConfigHero.attack
+    Absentable<HeldList<protobuf::PBSpecialSkill>> herospecialSkillList;
     Held<protobuf::Constellation> constellation;
     List<int> TittleForever;
     List<int> TittleRemove;

@@ -81,8 +81,8 @@ void HeroInfo::CalculateTeamattrs(const protobuf::PBPositionInfo& position) {
 
 void HeroInfo::CalculateHeroSkillattrs() {
     const auto session = Session();
-    if (session->heroSkillList.HasIndex(configHero->attack)) {
-        for (const auto& attr : session->heroSkillList[configHero->attack]->info()) {
+    if (const HeldList<protobuf::PBHeroSkill>& skills = session->heroSkillList; skills.HasIndex(configHero->attack)) {
+        for (const auto& attr : skills[configHero->attack]->info()) {
             SaveAttrCount(attr.key(), attr.value());
         }
     }

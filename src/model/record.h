@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "base/absentable.h"
 #include "base/describe.h"
 #include "base/held.h"
 #include "base/list.h"

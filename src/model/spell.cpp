@@ -12,6 +12,11 @@ ConfigSpell::Ptr RowAtLevel(int spell, int level) {
     return level > 0 ? DataManager::Getspell(spell, level) : nullptr;
 }
 
+/// 0, which no row has, for a spell whose message gave no level.
+int KnownLevel(const SpellInfo& spell) {
+    return spell.attrs.HasIndex(0) ? spell.Level() : 0;
+}
+
 /// Whether the limit lets this grade of spell rise above `level`.
 bool AllowsRaising(const ConfigSpellLvLimit& limit, int grade, int level) {
     return limit.grade.HasIndex(grade - 1) && level < limit.grade[grade - 1];
@@ -25,21 +30,23 @@ Held<SpellInfo> SpellInfo::From(const protobuf::PBSpellInfo& spell) {
 
 bool SpellInfo::Spellredpoint() const {
     const auto player = Session()->player;
-    const auto row = RowAtLevel(id, Level());
+    const int level = KnownLevel(*this);
+    const auto row = RowAtLevel(id, level);
     const auto limit = ConfigSpellLvLimit::Find(player->level);
-    if (!row || !limit || !AllowsRaising(*limit, row->grade, Level())) return false;
+    if (!row || !limit || !AllowsRaising(*limit, row->grade, level)) return false;
 
-    const auto next = RowAtLevel(id, Level() + 1);
+    const auto next = RowAtLevel(id, level + 1);
     return next && player->Money(Currency::spellPoints) >= next->costPoint &&
            player->Money(Currency::coins) >= next->costCoin;
 }
 
 int SpellInfo::SpellNextLevel() const {
-    const auto row = RowAtLevel(id, Level());
+    const int level = KnownLevel(*this);
+    const auto row = RowAtLevel(id, level);
     if (!row) return -1;
     const int playerLevel = Session()->player->level;
     for (const auto& limit : ConfigSpellLvLimit::All()) {
-        if (limit->pLevel > playerLevel && AllowsRaising(*limit, row->grade, Level())) return limit->pLevel;
+        if (limit->pLevel > playerLevel && AllowsRaising(*limit, row->grade, level)) return limit->pLevel;
     }
     return -1;
 }

@@ -6,9 +6,11 @@
 
 #include "assets/async_loader.h"
 #include "assets/patch.h"
+#include "assets/prefabs_factory.h"
 #include "assets/update_ui.h"
 #include "base/text.h"
 #include "config/name_scrambler.h"
+#include "config/rows/hero.h"
 #include "config/rows/text.h"
 #include "config/table_text.h"
 #include "core/game_manager.h"
@@ -27,6 +29,8 @@
 #include "support/device/http_server.h"
 #include "support/engine/frames.h"
 #include "support/net/loopback_peer.h"
+#include "ui/gui_manager.h"
+#include "ui/label_styles.h"
 #include "ui/window_calls.h"
 
 namespace lantern {
@@ -254,6 +258,45 @@ TEST_F(StartUp, InTheGameItPingsAndLogsInAgainAfterADrop) {
     StepSeconds(61);
     EXPECT_FALSE(Database::HasSession());
     EXPECT_TRUE(Reaches([] { return GameManager::Instance().Status() == GameStatus::LOGIN; }));
+}
+
+TEST_F(StartUp, TheSplashSetsTheTableKeyAgain) {
+    StartClient(installation);
+    AnswerVersion();
+    ASSERT_TRUE(ReachesLogIn());
+    const std::string key = CommonFunManager::XorKey();
+    ASSERT_FALSE(key.empty());
+    lua::State::Instance().Run("CommonFunManager.XorKey = 'spoilt'");
+    GameManager::Instance().ChangeState(GameStatus::SPLASH);
+    EXPECT_EQ(CommonFunManager::XorKey(), key);
+}
+
+TEST_F(StartUp, TablesLeftLoadingGoOnArriving) {
+    StartClient(installation);
+    AnswerVersion();
+    ASSERT_TRUE(Reaches([] { return GameManager::Instance().Status() == GameStatus::LOADING; }));
+    ASSERT_EQ(ConfigHero::Count(), 0);
+    GameManager::Instance().ChangeState(GameStatus::OPERA);
+    StepFrames(30);
+    EXPECT_GT(ConfigHero::Count(), 0);
+}
+
+TEST_F(StartUp, LoadingInstallsTheLabelStylesAgainJustBeforeItSwitches) {
+    const LogCapture missing;
+    StartClient(installation);
+    const fs::path styles = installation.content / AsyncLoader::Instance().names.StoredPath("Prefabs/fontcolor.pak");
+    fs::rename(styles, folder / "aside");
+    AnswerVersion();
+    const std::string preloaded = GUIManager::Instance().catchUIList[0];
+    ASSERT_TRUE(Reaches([&] { return GUIManager::Instance().FindWindow(preloaded) != nullptr; }));
+    ASSERT_FALSE(GameManager::Instance().IsQuitting());
+    fs::rename(folder / "aside", styles);  // late, but before the switch
+    GameManager::Instance().StartTask(PrefabsFactory::Instance().LoadPrefab(PrefabsFactory::PREFAB, "FontColor"));
+
+    ASSERT_TRUE(ReachesLogIn());
+    const Ref<SceneObject> table = PrefabsFactory::Instance().GetNormalPrefab("FontColor");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(Global::getFontColorManager(), table->Get<FontColorManager>());
 }
 
 struct ScriptedSdk : PublisherSdk {

@@ -24,7 +24,7 @@ TEST_F(HeroScripts, GetAHerosFiguresAsTables) {
                   {"Database.GetHeroFateInfo(20001)[1].isActive", "true"},
                   {"Database.GetHeroFataInfoatt(20001)[1].fateid", "20101"},
                   {"Database.GetAllHeroInfoTable()[20102] == hero", "true"},
-                  {"Database.GetHeroSkillList()", "{}"},
+                  {"Database.GetHeroSkillList()", "nil"},
                   {"Database.GetHeroInfo(1)", "nil"},
                   {"Database.GetHeroStar(1)", "0"}});
     ExpectScriptErrors({{"Database.GetHeroFateInfo(1)", "not in the dictionary"}, {"HeroInfo.New(1, nil)", "absent"}});

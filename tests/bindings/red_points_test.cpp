@@ -84,6 +84,8 @@ TEST_F(RedPoints, SpellsToPlaceOrToRaise) {
     EXPECT_THAT(Refreshed(), IsEmpty());
     PutRow(ConfigSpellLvLimit{.id = 30, .pLevel = 30, .grade = {3}});
     ExpectPrice("Database.FaZhenRedPoint() and Database.IsSpellUp(1)", Currency::spellPoints, 15);
+    session->SpellListInfo.At(1)->attrs.Clear();  // as from a message that gave no level
+    ExpectValues({{"Database.FaZhenRedPoint()", "false"}});
 }
 
 TEST_F(RedPoints, TitlesAndVipStayLitOnceSet) {

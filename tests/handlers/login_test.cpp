@@ -92,6 +92,30 @@ TEST_F(LoginChain, AVisitorLogsInWithTheServersAccountOnNewConnections) {
     EXPECT_EQ(login->check(), "ticket");
 }
 
+TEST_F(LoginChain, AFreshSessionHoldsNoAccountOrSkillsUntilTheyAreGiven) {
+    LoopbackPeer loginServer;
+    TcpConnect::Instance().settings = {.loginHost = loginServer.Address(), .loginPort = loginServer.Port()};
+    Database::OnExitGame();
+    Database::OnEnterGame();
+    const char* given[] = {"account", "password", "token", "session", "name", "heroSkillList", "herospecialSkillList"};
+    for (const char* field : given) {
+        ExpectValues({{fmt::format("Database.game.{0} == nil and not Database.game.{0}", field), "true"}});
+    }
+
+    MessageSend::Instance().SendPreRegistRequest("ann", "secret", 0);
+    Dispatch({"PBLoginResponse", "session: 'host' token: 't'"});
+    Dispatch({"PBCreateResponse", "account: 'ann2' name: 'Bo'"});
+    Dispatch({"PBRefreshHeroSkill", ""});
+    ExpectValues({{"{Database.game.account, Database.game.password, Database.game.token, Database.game.session}",
+                   R"({"ann2", "secret", "t", "host"})"},
+                  {"Database.game.name", R"("Bo")"},
+                  {"{Database.game.heroSkillList.Count, Database.game.herospecialSkillList.Count}", "{0, 0}"}});
+
+    lua.Run("Database.game.token = nil");
+    EXPECT_EQ(lua.Eval<std::string>("tostring(Database.game.token)"), "nil");
+    EXPECT_EQ(std::string(Session()->token), "");
+}
+
 TEST_F(LoginChain, ThePlayerAnswerSendsTheFirstBatch) {
     OpenFeatures();
     session->chatManager->atlasName = "CommonAtlas";

@@ -72,9 +72,11 @@ TEST_F(Records, ASpellRisesUnderItsCapWhenItIsPaidFor) {
     EXPECT_EQ(spell.SpellNextLevel(), -1);
     session->player->money[22] = 14;
     EXPECT_FALSE(spell.Spellredpoint());
-    spell.attrs = {0};
-    EXPECT_FALSE(spell.Spellredpoint());
-    EXPECT_EQ(spell.SpellNextLevel(), -1);
+    for (const List<int>& attrs : {List<int>{0}, List<int>{}}) {
+        spell.attrs = attrs;
+        EXPECT_FALSE(spell.Spellredpoint()) << attrs.Count();
+        EXPECT_EQ(spell.SpellNextLevel(), -1) << attrs.Count();
+    }
 }
 
 TEST_F(Records, VipCardFlagsAreOnlyEverSet) {

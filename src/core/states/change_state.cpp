@@ -1,5 +1,7 @@
 #include "core/states/change_state.h"
 
+#include <utility>
+
 #include "assets/prefabs_factory.h"
 #include "assets/update_ui.h"
 #include "base/log.h"
@@ -26,10 +28,11 @@ void GiveUp(const std::string& cause) {
 }  // namespace
 
 void ChangeState::Enter(GameStatus prev) {
+    if (prev != GameStatus::CHANGE) leavesBattle_ = HasScenery(prev);
     steps_ = 0;
     Time::SetScale(1);  // a state that was left while paused would stop the count of steps
     Open(loadingWindow);
-    run_ = GameManager::Instance().StartTask(Run(prev));
+    run_ = GameManager::Instance().StartTask(Run());
 }
 
 void ChangeState::Exit(GameStatus next) {
@@ -38,20 +41,22 @@ void ChangeState::Exit(GameStatus next) {
     if (next != GameStatus::CHANGE) Close(loadingWindow);
 }
 
-Task ChangeState::Run(GameStatus prev) {
+Task ChangeState::Run() {
     co_await Seconds(coverSeconds);
-    if (HasScenery(prev)) PrefabsFactory::Instance().ReleaseBattleCaches();
+    if (std::exchange(leavesBattle_, false)) PrefabsFactory::Instance().ReleaseBattleCaches();
     try {
         QueueNextStatesAssets();
     } catch (const Error& error) {
         co_return GiveUp(error.what());
     }
     loader_.Loading();
-    do {
+    // The window is told every value, the last of which is 1, before the switch.
+    for (;;) {
         Guarded(loadingWindow, [this] { IfOpen(loadingWindow).Call("SetProgress", loader_.Progress()); });
+        if (loader_.IsComplete() && steps_ >= fewestSteps) break;
         co_await NextFrame();
         if (!loader_.Failure().empty()) co_return GiveUp(loader_.Failure());
-    } while (!loader_.IsComplete() || steps_ < fewestSteps);
+    }
     GameManager::Instance().ChangeState(GameManager::Instance().NextStatus());
 }
 

@@ -15,12 +15,15 @@ public:
     void FixedUpdate() override { ++steps_; }
 
 private:
-    Task Run(GameStatus prev);
+    Task Run();
     void QueueNextStatesAssets();
 
     LoadManagerEx loader_;
     TaskHandle run_;
     int steps_ = 0;
+    /// The road into `CHANGE` began in a battle, whose templates are still to go; a second switch through `CHANGE`
+    /// keeps it.
+    bool leavesBattle_ = false;
 };
 
 }  // namespace lantern

@@ -77,6 +77,8 @@ void LoadingState::Enter(GameStatus) {
     screen_ =
         Resources::TemplateRoot(IsChangeGame() ? "Prefabs/StartLoadingchangegame" : "Prefabs/StartLoading")->Copy();
     UpdateUI::Instance().Close();
+    loader_.Clear();  // a batch that was left unfinished starts again
+    loaderUI_.Clear();
     AddTable(loader_);
     AddUI(loaderUI_);
     loader_.Loading();
@@ -92,14 +94,14 @@ void LoadingState::Update() {
         Global::setFontColorManager();
         loaderUI_.Loading();
     } else if (++framesAtFull_ == framesHeldAtFull) {
+        Global::setFontColorManager();  // again: a template that came while the windows loaded replaces the fallback
         GameManager& game = GameManager::Instance();
         game.ChangeState(game.NextStatus() == GameStatus::LOGIN ? GameStatus::LOGIN : GameStatus::CHANGE);
     }
 }
 
 void LoadingState::Exit(GameStatus next) {
-    loader_.Clear();
-    loaderUI_.Clear();
+    if (loader_.IsComplete()) loader_.Clear();
     if (screen_) screen_->Destroy();
     if (next == GameStatus::LOGIN) MessageBoxUI::Load();
 }

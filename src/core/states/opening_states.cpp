@@ -5,12 +5,15 @@
 #include "assets/update_ui.h"
 #include "config/table_registry.h"
 #include "core/game_manager.h"
+#include "core/start_up.h"
 #include "core/states/loading_state.h"
+#include "data/tables.h"
 #include "ui/gui_manager.h"
 
 namespace lantern {
 
 void SplashState::Enter(GameStatus) {
+    CommonFunManager::SetXorKey(TableKey());  // a script may have changed it
     UpdateUI::Instance().OpenUpdate(UpdateType::None);
     QueueTables(loader_, SplashTables());
     loader_.Loading();

@@ -21,6 +21,7 @@
 #include <utility>
 #include <variant>
 
+#include "base/absentable.h"
 #include "base/checked.h"
 
 struct lua_State;
@@ -206,6 +207,24 @@ struct Stack<std::optional<T>> {
         requires Pushable<T>
     {
         value ? Stack<T>::Push(lua, *value) : PushNil(lua);
+    }
+};
+
+/// Nil while absent, and absent again when a script assigns nil.
+template <class T>
+struct Stack<Absentable<T>> {
+    static std::string Name() { return Stack<T>::Name() + " or nil"; }
+    static Fit Fits(lua_State* lua, int index) { return IsNil(lua, index) ? Fit::Loose : Stack<T>::Fits(lua, index); }
+    static Absentable<T> Read(lua_State* lua, int index)
+        requires Readable<T>
+    {
+        if (IsNil(lua, index)) return {};
+        return Stack<T>::Read(lua, index);
+    }
+    static void Push(lua_State* lua, const Absentable<T>& value)
+        requires Pushable<T>
+    {
+        value.IsPresent() ? Stack<T>::Push(lua, *value) : PushNil(lua);
     }
 };
 

@@ -22,7 +22,7 @@ Items ItemListControl::AddChildren(const Ref<SceneObject>& obj, const List<std::
 
 Items ItemListControl::GUIAddChildEx(Ref<SceneObject> obj, const List<std::string>& names, ItemCallback callback) {
     const Items children = AddChildren(obj, names);
-    Host(AsyncInitPrefabEx(children, std::move(callback), ++loadId));
+    Host(AsyncInitPrefabEx(children, std::move(callback), AdvanceLoadId()));
     return children;
 }
 
@@ -41,8 +41,8 @@ Task ItemListControl::AsyncInitPrefabEx(Items gos, ItemCallback callback, int id
     }
 }
 
-void ItemListControl::AdvanceLoadId() {
-    loadId = loadId == std::numeric_limits<int>::max() ? 0 : loadId + 1;
+int ItemListControl::AdvanceLoadId() {
+    return loadId = loadId == std::numeric_limits<int>::max() ? 0 : loadId + 1;
 }
 
 void GridControl::OnCreate() {
@@ -75,7 +75,7 @@ Ref<SceneObject> GridControl::AddChild(const Ref<SceneObject>& obj, const std::s
 
 Items GridControl::GUIAddChild(Ref<SceneObject> obj, const List<std::string>& names, ItemsCallback callback) {
     const Items children = AddChildren(obj, names);
-    ++loadId;
+    AdvanceLoadId();
     Host(AsyncInitPrefab(children, std::move(callback)));
     return children;
 }
@@ -92,8 +92,8 @@ void GridControl::ClearActivedChild(bool intoPool) {
     uiGrid->ClearActivedChild(intoPool);
 }
 
-void GUIGrid::Host(Task task) {
-    GameManager::Instance().StartTask(std::move(task));
+TaskHandle GUIGrid::Host(Task task) {
+    return GameManager::Instance().StartTask(std::move(task));
 }
 
 void GUIGrid::RemoveChild(const std::string& name, bool intoPool) {

@@ -31,11 +31,12 @@ public:
     Items GUIAddChildEx(Ref<SceneObject> obj, const List<std::string>& names, ItemCallback callback);
     Task AsyncInitPrefabEx(Items gos, ItemCallback callback, int id);
     /// Runs one of this control's tasks where it runs them itself.
-    virtual void Host(Task task) { StartTask(std::move(task)); }
+    virtual TaskHandle Host(Task task) { return StartTask(std::move(task)); }
 
 protected:
     Items AddChildren(const Ref<SceneObject>& obj, const List<std::string>& names);
-    void AdvanceLoadId();
+    /// Wraps from the largest int to 0.
+    int AdvanceLoadId();
 
 private:
     virtual Ref<SceneObject> AddChild(const Ref<SceneObject>& obj, const std::string& name) = 0;
@@ -71,7 +72,7 @@ struct GUIGrid : GridControl {
     GUIGrid() : GridControl(GUIType::GUI_ASYNCGRID) {}
 
     /// On the main behaviour, so that it goes on while the grid is hidden.
-    void Host(Task task) override;
+    TaskHandle Host(Task task) override;
     /// Drops the first added child of that name.
     void RemoveChild(const std::string& name, bool intoPool);
 };

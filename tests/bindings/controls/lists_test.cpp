@@ -45,6 +45,32 @@ TEST_F(Lists, AGridBindsItsChildrenAndTakesThemBackFromThePool) {
         {{"first[0] == second[0]", "true"}, {"At('grid').childCount", "1"}, {"At('grid/c') == second[1]", "true"}});
 }
 
+TEST_F(Lists, AScriptWaitsForTheTaskThatBindsChildren) {
+    Run(R"(grid = The('grid', 'GUIGrid')
+           children = grid:GUIAddChild(row, {'a'}, nil)
+           task = grid:AsyncInitPrefab(children, function() Trace('bound') end, 0)
+           Trace('running ' .. tostring(task.IsRunning))
+           task:Wait(function() Trace('waited, running ' .. tostring(task.IsRunning)) end))");
+    EXPECT_THAT(TakeTrace(), ElementsAre("running true"));
+    StepFrames(4);
+    EXPECT_THAT(TakeTrace(), ElementsAre("bound", "waited, running false"));
+    Run("task:Wait(function() Trace('at once') end)");
+    EXPECT_THAT(TakeTrace(), ElementsAre("at once"));
+    ExpectValues({{"grid:AsyncInitPrefab(children[0], 0).IsRunning", "false"},
+                  {"grid:AsyncInitPrefabEx(children, nil, grid.loadId).IsRunning", "false"},
+                  {"The('table', 'GUITable'):AsyncInitPrefab(children).IsRunning", "false"}});
+}
+
+TEST_F(Lists, EveryAdvanceOfTheLoadCounterWrapsToZero) {
+    for (const char* advance : {"grid:GUIAddChildEx(row, {'a'}, Each)", "grid:GUIAddChild(row, {'b'}, nil)",
+                                "grid:ClearActivedChild(true)"}) {
+        Run(fmt::format("grid = The('grid', 'GUIGrid'); grid.loadId = 2147483647; {}", advance));
+        ExpectValues({{"grid.loadId", "0"}});
+        StepFrames(4);
+    }
+    EXPECT_THAT(TakeTrace(), ElementsAre("1aframe十二")) << "the task that was started with 0 ran";
+}
+
 TEST_F(Lists, ATaskSkipsChildrenThatWereDestroyedDuringItsLoad) {
     Run("grid = The('grid', 'GUIGrid'); grid:GUIAddChildEx(row, {'a', 'b', 'c'}, Each)");
     Run("grid:RemoveChild('a', false); grid:RemoveChild('c', false)");

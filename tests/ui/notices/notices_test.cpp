@@ -151,6 +151,19 @@ TEST_F(Notes, TheChangeGameModeShowsOnlyCosts) {
     EXPECT_THAT(TakeTrace(), ElementsAre("award", "cost", "cost"));
 }
 
+TEST_F(Notes, AScriptShowsTheAwardsAndCostsThatItBuilds) {
+    state.Run(R"(
+        local herbs = {IntIntTerm.New(10001, 3), IntIntTerm.New(10001, 5)}
+        GUIManager.Instance:ShowAward(herbs, false, true)
+        GUIManager.Instance:ShowCost({herbs[1]}, false, true))");
+    EXPECT_THAT(windows.RisingLines(), ElementsAre("获得草药×3", "获得草药×5", "消耗草药×3"));
+    ExpectValues({{"{IntStrTerm.New(1, 'a').value, StrIntTerm.New('b', 2).key, StrStrTerm.New('c', 'd').value}",
+                   R"({"a", "b", "d"})"},
+                  {"{TripleIntTerm.New(1, 2, 3).z, TripleFloatTerm.New(1, 2, 3.5).z, TripleStrTerm.New('x', 'y', "
+                   "'z').y}",
+                   R"({3, 3.5, "y"})"}});
+}
+
 TEST_F(Notes, ShortAwardKeysAreRewritten) {
     Entries awards;
     for (const int key : {1, 2, 10001}) {
