@@ -150,6 +150,7 @@ TEST_F(WindowManager, TheTopWindowIsWhicheverWasNamed) {
 TEST_F(WindowManager, ScriptsReachTheLayoutCacheThePoolsAndTheNotes) {
     OpenAll({"A"});
     state.Run("gui = GUIManager.Instance");
+    ExpectValues({{"gui.bgObj", "nil"}, {"gui.BgObj == gui.bgObj and gui.bgObj ~= nil", "true"}});
     ExpectValues(
         {{"{string.byte(gui.uiData.VX_A, 1, 4)}", "{84, 134, 52, 86}"},
          {"(function() gui.uiData.VX_Copy = gui.uiData.VX_A; return gui:OpenWindow('Copy') ~= nil end)()", "true"}});
