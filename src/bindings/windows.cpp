@@ -39,6 +39,7 @@ void BindManagerState(lua::Class<GUIManager>& gui) {
         .Property("GUIHeight", &GUIManager::GUIHeight)
         .Property("TopWindow", [](GUIManager& self) { return self.topWnd; })
         .Property("BgObj", &GUIManager::BgObj)
+        .Property("bgObj", &GUIManager::HeldBgObj)
         .Property("saveList", [](GUIManager& self) { return self.saveList.Entries(); })
         .Property("cachedWnds", [](GUIManager& self) { return self.cachedWnds.Entries(); })
         .Property("gridPoolObj", [](GUIManager& self) { return self.IdleItems().Holder(); })

@@ -123,8 +123,10 @@ public:
     /// Makes the copies that `catchPre` lists for a template.
     Task InitPre(std::string name);
     GridPool& IdleItems() const { return *gridPool_; }
-    /// The shared dimmed background.
+    /// The shared dimmed background, taken from the pool the first time it is asked for.
     Ref<SceneObject> BgObj();
+    /// The same, or false before anyone has asked for it.
+    Ref<SceneObject> HeldBgObj() const { return bgObj_; }
 
     // Messages and notes
 

@@ -1,10 +1,11 @@
 #include "ui/gui_window.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "assets/async_loader.h"
 #include "assets/prefabs_factory.h"
 #include "base/log.h"
+#include "base/sort.h"
 #include "ui/gui_form.h"
 #include "ui/gui_manager.h"
 #include "ui/template_binding.h"
@@ -25,14 +26,8 @@ Task ReadLayoutFile(std::string fileName, std::string* bytes) {
     *bytes = Required(loader.ToData(), "the layout file");
 }
 
-/// One step above the highest window counted at the level, so that the newest window is in front even after one below
-/// it has closed. While none has closed out of turn, that is one step for each counted window.
-int DepthAbove(const List<WindowPtr>& counted, GUILevel level) {
-    int depth = static_cast<int>(level) * guiLevelDepth;
-    for (const WindowPtr& window : counted) {
-        if (window->formCtrl) depth = std::max(depth, window->formCtrl->Depth() + guiDepth);
-    }
-    return depth;
+int LevelBase(GUILevel level) {
+    return static_cast<int>(level) * guiLevelDepth;
 }
 
 Task UnloadOnceLoaded(WindowPtr window) {
@@ -139,11 +134,28 @@ void GUIWindow::SetOpen() const {
 void GUIWindow::SetWindowDepth(bool add) {
     const WindowPtr self = shared_from_this();
     List<WindowPtr> counted = GUIManager::Instance().depthWins.At(formCtrl->level);
-    const int depth = DepthAbove(counted, formCtrl->level);
+    CloseUp(counted);
+    const int depth = LevelBase(formCtrl->level) + counted.Count() * guiDepth;
     if (add && !counted.Contains(self)) counted.Add(self);
     formCtrl->SetPanelDepth(depth);
     formCtrl->OnOpenOver();
     formObj->SetLocalPosition({0, 0, -depth});
+}
+
+void GUIWindow::CloseUp(const List<WindowPtr>& counted) const {
+    std::vector<WindowPtr> others;
+    for (const WindowPtr& window : counted) {
+        if (window.get() != this && window->formCtrl) others.push_back(window);
+    }
+    SortBy(others, [](const WindowPtr& window) { return window->formCtrl->Depth(); });
+    int depth = LevelBase(formCtrl->level);
+    for (const WindowPtr& window : others) {
+        if (window->formCtrl->Depth() != depth) {
+            window->formCtrl->SetPanelDepth(depth);
+            window->formObj->SetLocalPosition({0, 0, -depth});
+        }
+        depth += guiDepth;
+    }
 }
 
 void GUIWindow::SetSortOrder() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/list.h"
 #include "platform/engine/scene/scene_object.h"
 
 namespace lantern {
@@ -76,6 +77,10 @@ private:
     Task Load(std::string name, Ref<SceneObject> root, Purpose purpose);
     Task Build(std::shared_ptr<const WindowLayout> layout, std::string name, Ref<SceneObject> root);
     void Await(WindowOpenCallback& slot, WindowOpenCallback callback);
+    /// Moves the other windows counted at the level down to one step apart from its base, keeping their order from
+    /// back to front. Where a window has closed below others, this takes up its step, so that the next window of the
+    /// level, at one step for each counted window, lies in front of them all and the depths stay within the level.
+    void CloseUp(const List<WindowPtr>& counted) const;
 
     bool loading_ = false;
     bool opened_ = false;

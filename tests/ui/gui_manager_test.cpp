@@ -81,6 +81,23 @@ TEST_F(WindowManager, TheWindowOpenedLastIsInFrontAfterOneBelowItClosed) {
     EXPECT_THAT(TakeTrace(), ElementsAre("ChatUI"));
 }
 
+TEST_F(WindowManager, WindowsThatTakeTurnsInFrontStayBelowTheNextLevel) {
+    OpenAll({"A", "B"});
+    windows.AddWindow("Popup", R"({"LEVEL": 1})");
+    const char* lower = "A";
+    const char* upper = "B";
+    for (int turn = 0; turn < 6; ++turn) {
+        gui.CloseWindow(lower);
+        windows.Open(lower);
+        EXPECT_GT(PanelDepth(lower), PanelDepth(upper)) << "the window opened last is in front";
+        std::swap(lower, upper);
+    }
+    EXPECT_EQ(PanelDepth(upper), 20) << "two windows, so two steps";
+    windows.Open("Popup");
+    EXPECT_EQ(PanelDepth("Popup"), 100);
+    EXPECT_GT(PanelDepth("Popup"), PanelDepth(upper)) << "a popup lies in front of the level below";
+}
+
 TEST_F(WindowManager, OneBackgroundLiesJustBehindTheLastWindowThatWantsIt) {
     OpenAll({"A", "B", "C"}, R"({"LEVEL": 1, "background": true})");
     EXPECT_EQ(PanelDepth("C/GUIBG"), 139);
@@ -133,6 +150,7 @@ TEST_F(WindowManager, TheTopWindowIsWhicheverWasNamed) {
 TEST_F(WindowManager, ScriptsReachTheLayoutCacheThePoolsAndTheNotes) {
     OpenAll({"A"});
     state.Run("gui = GUIManager.Instance");
+    ExpectValues({{"gui.bgObj", "nil"}, {"gui.BgObj == gui.bgObj and gui.bgObj ~= nil", "true"}});
     ExpectValues(
         {{"{string.byte(gui.uiData.VX_A, 1, 4)}", "{84, 134, 52, 86}"},
          {"(function() gui.uiData.VX_Copy = gui.uiData.VX_A; return gui:OpenWindow('Copy') ~= nil end)()", "true"}});
