@@ -1,4 +1,5 @@
-// The controls that show a text, a picture or a model, or play a sound. A script that calls a task starts it.
+// The controls that show a text, a picture or a model, or play a sound. A script that calls a task starts it, and gets
+// it to wait on.
 
 #include "core/game_manager.h"
 #include "platform/lua/binding.h"
@@ -16,7 +17,7 @@ namespace {
 
 template <class T>
 auto Started(Task (T::*task)(std::string)) {
-    return [task](T& self, const std::string& name) { GameManager::Instance().StartTask((self.*task)(name)); };
+    return [task](T& self, const std::string& name) { return GameManager::Instance().StartTask((self.*task)(name)); };
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void BindDatabaseHelpers(lua::State& state) {
         .Op("SetImg", &SetImg)
         .Op("CallScrollGridFunction", &CallScrollGridFunction)
         .Op("CreatRedPacket", &CreatRedPacket)
-        .Op("SetRedPacket", &CreatRedPacket);
+        .Op("SetRedPacket", [] { return GameManager::Instance().StartTask(SetRedPacket()); });
 }
 
 void BindCommonHelpers(lua::State& state) {

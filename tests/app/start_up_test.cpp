@@ -271,6 +271,15 @@ TEST_F(StartUp, TheSplashSetsTheTableKeyAgain) {
     EXPECT_EQ(CommonFunManager::XorKey(), key);
 }
 
+TEST_F(StartUp, TheSplashsTablesLeftLoadingGoOnArriving) {
+    StartClient(installation);
+    ASSERT_TRUE(Reaches([] { return GameManager::Instance().Status() == GameStatus::SPLASH; }));
+    ASSERT_EQ(ConfigUpdateText::Count(), 0);
+    GameManager::Instance().ChangeState(GameStatus::OPERA);
+    StepFrames(30);
+    EXPECT_GT(ConfigUpdateText::Count(), 0);
+}
+
 TEST_F(StartUp, TablesLeftLoadingGoOnArriving) {
     StartClient(installation);
     AnswerVersion();

@@ -72,6 +72,10 @@ TEST_F(SceneHelpers, TemplatesAreLoadedOnDemand) {
     EXPECT_TRUE(World::Instance().Find("packet"));
     StepSeconds(3);
     EXPECT_FALSE(World::Instance().Find("packet"));
+
+    state.Run("Database.SetRedPacket():Wait(function() shownAgain = true end)");
+    ExpectValues({{"shownAgain", "true"}});  // the template is cached by now
+    EXPECT_TRUE(World::Instance().Find("packet"));
 }
 
 TEST_F(SceneHelpers, AClipLeadsIntoTheNextAtTheLastClipsSpeed) {

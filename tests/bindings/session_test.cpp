@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "data/tables.h"
 #include "model/guild.h"
 #include "model/ranking.h"
@@ -44,6 +45,16 @@ TEST_F(SessionScripts, SeeEveryFieldOfTheRoot) {
     ForEachField<GameData>([]<class Field>(Field) {
         EXPECT_EQ(ScriptError(fmt::format("Database.game.{0} = Database.game.{0}", Field::name)), "");
     });
+}
+
+TEST_F(SessionScripts, ReadNilForEveryFieldThatANewRootHoldsNoValueIn) {
+    state.Run("fresh = GameData.New(); fresh:OnEnter()");
+    const std::string absent =
+        "account password token session selArea name getAwardIDList heroSkillList "
+        "herospecialSkillList bless canHeroDecompose nowHeroDecompose heroDecompose "
+        "heroDecomposeState pbGuideTaskList boxes wishs qunxianlundaoinfo xianluzhengfenginfo "
+        "hitMice fort EventIdArray";
+    for (const std::string& field : Split(absent, ' ')) ExpectValues({{"fresh." + field, "nil"}});
 }
 
 TEST_F(SessionScripts, KeepWhatTheyHoldWhenTheRootIsDropped) {

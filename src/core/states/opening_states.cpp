@@ -15,6 +15,7 @@ namespace lantern {
 void SplashState::Enter(GameStatus) {
     CommonFunManager::SetXorKey(TableKey());  // a script may have changed it
     UpdateUI::Instance().OpenUpdate(UpdateType::None);
+    loader_.Clear();  // a batch that was left unfinished starts again
     QueueTables(loader_, SplashTables());
     loader_.Loading();
 }

@@ -12,7 +12,10 @@ public:
     SplashState() : GameState(GameStatus::SPLASH) {}
 
     void Enter(GameStatus prev) override;
-    void Exit(GameStatus) override { loader_.Clear(); }
+    /// A batch that is left unfinished goes on loading.
+    void Exit(GameStatus) override {
+        if (loader_.IsComplete()) loader_.Clear();
+    }
     void Update() override;
 
 private:

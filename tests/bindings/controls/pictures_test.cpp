@@ -45,6 +45,19 @@ TEST_F(Pictures, TheLaterRequestWinsWhicheverLoadEndsLast) {
     EXPECT_EQ(ShownSize(changer->texture), 8);
 }
 
+TEST_F(Pictures, AScriptWaitsForThePictureTaskThatItStarted) {
+    Show(R"({"name": "image", "kind": "GUI_IMAGE", "IMAGE": "small"})");
+    Run(R"(image = The('image', 'GUIImage')
+           image.changeImageName = 'large'  -- as the request that the task carries out
+           task = image:ChangeTextures('large')
+           task:Wait(function() Trace('shown') end))");
+    EXPECT_THAT(TakeTrace(), ElementsAre());
+    StepFrames(4);
+    EXPECT_THAT(TakeTrace(), ElementsAre("shown"));
+    EXPECT_EQ(ShownSize(The<TextureWidget>("image")), 8);
+    ExpectValues({{"task.IsRunning", "false"}});
+}
+
 TEST_F(Pictures, AStoryPictureFadesOutAndInAndShowsAgainAfterAClear) {
     Show(R"({"name": "image", "kind": "GUI_IMAGE", "IMAGE": "small"})");
     const auto image = The<GUIImage>("image");
