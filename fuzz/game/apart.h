@@ -68,9 +68,9 @@ public:
     /// `build` makes the world, in the process that forks the servers, and answers how to run an input in it.
     explicit Apart(const std::function<Runner()>& build) {
         if (shared_ == MAP_FAILED || pipe(go_) != 0 || pipe(done_) != 0) Fail("cannot make the server's channels");
-        const pid_t first = fork();
-        if (first < 0) Fail("cannot start the server");
-        if (first == 0) StartServers(build);
+        const pid_t builder = fork();
+        if (builder < 0) Fail("cannot start the process that builds the world");
+        if (builder == 0) StartServers(build);
         close(go_[0]);
         close(done_[1]);
     }
