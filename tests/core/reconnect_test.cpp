@@ -14,8 +14,6 @@
 namespace lantern {
 namespace {
 
-using testing::ElementsAre;
-
 /// A game server that takes each connection and closes it at once, as one does that cannot serve.
 class RefusingServer {
 public:
@@ -25,7 +23,7 @@ public:
     const std::vector<double>& Refuse() {
         while (listener_.WaitReadable({})) {
             if (!listener_.Accept()) break;
-            arrivals_.push_back(std::round(Time::UnscaledNow()));
+            arrivals_.push_back(Time::UnscaledNow());
         }
         return arrivals_;
     }
@@ -58,30 +56,31 @@ protected:
     LogCapture log;
 };
 
-TEST_F(Reconnection, ARefusingServerIsTriedAtOnceAndThenAfterWaitsThatDoubleUpToHalfAMinute) {
+TEST_F(Reconnection, ARefusingServerIsTriedAtOnceAndThenAfterWaitsThatDoubleUpToHalfAMinuteDrawnAboutTheirLength) {
     RefusingServer server;
     EnterCityAndDrop(server.Port());
     const double start = Time::UnscaledNow();
-    const auto& arrivals = RefuseFor(30, server);
-    std::vector<double> after;
-    for (const double arrival : arrivals) after.push_back(arrival - std::round(start));
-    EXPECT_THAT(after, ElementsAre(0, 1, 3, 7, 15));
+    const auto& arrivals = RefuseFor(200, server);
+    ASSERT_GE(arrivals.size(), 8U);
+    EXPECT_NEAR(arrivals[0], start, 0.1);
+    // A frame or a fixed step may pass between the time an attempt is due and its connection.
+    constexpr double late = 0.1;
+    for (size_t i = 1; i < arrivals.size(); ++i) {
+        const double wait = std::min(1 << (i - 1), 30);
+        EXPECT_GE(arrivals[i] - arrivals[i - 1], 0.5 * wait - late) << "attempt " << i;
+        EXPECT_LE(arrivals[i] - arrivals[i - 1], 1.5 * wait + late) << "attempt " << i;
+    }
     // The drop, then one line for each attempt at most.
     EXPECT_LE(std::ranges::count(log.all, '\n'), arrivals.size() + 1) << log.all;
-
-    RefuseFor(100, server);
-    EXPECT_THAT(
-        std::vector(arrivals.begin() + 5, arrivals.end()),
-        ElementsAre(std::round(start) + 31, std::round(start) + 61, std::round(start) + 91, std::round(start) + 121));
 }
 
 TEST_F(Reconnection, AnAnswerToTheReLoginMakesTheNextDropTriedAtOnce) {
     RefusingServer refusing;
     EnterCityAndDrop(refusing.Port());
-    EXPECT_EQ(RefuseFor(4, refusing).size(), 3);
+    EXPECT_GE(RefuseFor(4, refusing).size(), 2);
 
     session->port = server.Port();
-    StepSeconds(4);
+    StepSeconds(12);  // past the longest the next wait can be
     server.Accept();
     EXPECT_TRUE(server.Expect<protobuf::PBReLoginRequest>());
     server.Deliver(*FromText<protobuf::PBReLoginResponse>(R"(token: "new")"));
@@ -101,9 +100,9 @@ TEST_F(Reconnection, ARefusedReLoginIsTriedAgainOnlyAfterTheWait) {
     server.Deliver(*FromText<protobuf::PBReLoginResponse>(R"(result: "expired")"));
     server.Close();  // as a server does after it has refused
 
-    StepSeconds(0.5F);
+    StepSeconds(0.35F);  // the shortest wait is half a second
     EXPECT_FALSE(server.IsCalled());
-    StepSeconds(0.6F);
+    StepSeconds(1.2F);  // and the longest one and a half
     EXPECT_TRUE(server.IsCalled());
 }
 
