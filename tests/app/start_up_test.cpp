@@ -17,6 +17,7 @@
 #include "core/global.h"
 #include "data/session.h"
 #include "data/tables.h"
+#include "features/common/settings_stores.h"
 #include "net/messages/login.pb.h"
 #include "net/messages/player.pb.h"
 #include "net/tcp_connect.h"
@@ -258,6 +259,26 @@ TEST_F(StartUp, InTheGameItPingsAndLogsInAgainAfterADrop) {
     StepSeconds(61);
     EXPECT_FALSE(Database::HasSession());
     EXPECT_TRUE(Reaches([] { return GameManager::Instance().Status() == GameStatus::LOGIN; }));
+}
+
+TEST_F(StartUp, AVersionAnswerInTheGameChangesNothing) {
+    StartClient(installation);
+    PBVersionResponse first;
+    first.set_announce("http://first");
+    AnswerVersion(first);
+    ASSERT_TRUE(ReachesLogIn());
+    Database::OnEnterGame();
+    login->ConnectClient();
+    GameManager::Instance().ChangeState(GameStatus::OPERA);
+
+    PBVersionResponse stray;
+    stray.set_announce("http://stray");
+    stray.set_key({'k', 9});
+    login->Deliver(stray);
+    StepFrames(5);
+    EXPECT_EQ(GameManager::Instance().Status(), GameStatus::OPERA);
+    EXPECT_EQ(TcpConnect::Instance().CurNetState, NetState::WORKING);
+    EXPECT_EQ(CommonSettings::Instance().announceUrl, "http://first");
 }
 
 TEST_F(StartUp, TheSplashSetsTheTableKeyAgain) {
