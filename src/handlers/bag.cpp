@@ -37,7 +37,7 @@ void ReceivePBBagResponse(NetMessage& message) {
     for (const auto& item : answer->items()) bag->allPropInfo.Set(item.bid(), Kept(item));
     for (const auto& jewel : answer->jewels()) {
         bag->allJewelinfodic.Set(jewel.uid(), Jewelinfo::From(jewel));
-        Database::CheckJeweladdstar(jewel.uid());
+        SideStep([&] { Database::CheckJeweladdstar(jewel.uid()); });
     }
     for (const auto& equip : answer->equips()) bag->allEquipInfo.Set(equip.uid(), Kept(equip));
     for (const auto& rune : answer->runes()) bag->allRuneinfoodic.Set(rune.uid(), Runeinfo::From(rune));
@@ -47,19 +47,21 @@ void ReceivePBBagResponse(NetMessage& message) {
         if (page < answer->capacity_size()) SetCapacity(*bag, page, answer->capacity(page));
     }
     bag->runemax = bag->jewelmax;
-    Database::CheckteamEquipsPutGem();
+    SideStep(Database::CheckteamEquipsPutGem);
 }
 
-bool OffersNewEquipment() {
-    if (!IsOpen("MainBtnUI")) return false;
+void OfferForWearing(const Held<PBEquipInfo>& equip) {
+    if (!IsOpen("MainBtnUI")) return;
     const int level = Session()->player->level;
-    return level >= GlobalParam(shortcutFromLevel) && level < GlobalParam(shortcutUntilLevel);
+    if (level >= GlobalParam(shortcutFromLevel) && level < GlobalParam(shortcutUntilLevel)) {
+        Database::CheckShortcutEquip(equip);
+    }
 }
 
 void RefreshEquipment(BagInfo& bag, const google::protobuf::RepeatedPtrField<PBEquipInfo>& equips) {
     if (equips.empty()) return;
     for (const auto& equip : Kept(equips)) {
-        if (!bag.allEquipInfo.Contains(equip->uid()) && OffersNewEquipment()) Database::CheckShortcutEquip(equip);
+        if (!bag.allEquipInfo.Contains(equip->uid())) SideStep([&] { OfferForWearing(equip); });
         bag.allEquipInfo.Set(equip->uid(), equip);
     }
     IfOpen("PackUI").Call("RefreshEquip", equips.size() == 1 ? equips[0].uid() : wholePage);

@@ -22,8 +22,10 @@ constexpr std::array channelRedPoints = {RedEnum::ChatWorldred, RedEnum::ChatSer
 
 /// Answers the text that follows the packet.
 std::string AnnounceRedPacket(GameData& session, const std::string& content) {
-    MiniChatMgr::CheckRedpacket(content);
-    if (std::exchange(session.IsredpacketFx, false)) Database::CreatRedPacket();
+    SideStep([&] {
+        MiniChatMgr::CheckRedpacket(content);
+        if (std::exchange(session.IsredpacketFx, false)) Database::CreatRedPacket();
+    });
     return chat::TextAfterRedPacket(content).value_or("");
 }
 

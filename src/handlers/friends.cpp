@@ -26,7 +26,7 @@ void KeepFriendList(GameData& session, const PBFriendListResponse& answer) {
         case recommended:
         case farmFriends: return session.SaveFriendListInfo(answer);
         case withGifts:
-            ReportEvent(EventSlot::friends, Database::CanTakeFriendGifts() ? answer.list_size() : 0);
+            SideStep([&] { ReportEvent(EventSlot::friends, Database::CanTakeFriendGifts() ? answer.list_size() : 0); });
             return Refill(session.giftFriendDic, answer);
         case applicants:
         case otherApplicants:
@@ -74,7 +74,7 @@ void ReceivePBFriendPresentResponse(NetMessage& message) {
     const auto answer = message.To<PBFriendPresentResponse>();
     if (Refused(*answer)) return;
     Unchecked("FriendUI").Call("ReceivePBFriendPresentResponse", answer);
-    Database::RefreshRedStateDic();
+    SideStep(Database::RefreshRedStateDic);
 }
 
 void ReceivePBGetPresentVimResponse(NetMessage& message) {

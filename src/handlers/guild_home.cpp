@@ -34,9 +34,11 @@ bool IsFitForBattle(const GuildInfo& guild) {
 void RefreshOfficersEvents(const GameData& session) {
     const auto office = OwnOffice(session);
     const bool leadsActivities = office && office->openActivity == 1;
-    ReportEvent(EventSlot::guildBattleSignUp,
-                session.theGuildPkState == 0 && leadsActivities &&
-                    CommonFunManager::Checkplayisapply(static_cast<int>(FightType::THEGUILDWAR)));
+    SideStep([&] {
+        ReportEvent(EventSlot::guildBattleSignUp,
+                    session.theGuildPkState == 0 && leadsActivities &&
+                        CommonFunManager::Checkplayisapply(static_cast<int>(FightType::THEGUILDWAR)));
+    });
     IfOpen("Guild_SupplyUI").Call("ShowInfo");
     if (leadsActivities && IsFitForBattle(*session.myguildInfo->info)) {
         Server().SendPBGBattleHomeRequest(/*apply=*/0);
@@ -65,7 +67,7 @@ void ReceivePBGuildHomeResponse(NetMessage& message) {
 
     if (IsOpen("MainBtnUI")) RefreshOfficersEvents(*session);
     ReportEvent(EventSlot::guildSignIn, Database::GuildXianBaoRedPoint());
-    ReportEvent(EventSlot::guildFood, Database::CheckGuildfoodCanOpen());
+    SideStep([] { ReportEvent(EventSlot::guildFood, Database::CheckGuildfoodCanOpen()); });
 
     IfOpen("Guild_SupplyUI").Call("ShowInfo");
     IfOpen(guildWindow).Call("Showpeoplecount");

@@ -22,7 +22,7 @@ void ReceivePBGTowerHomeResponse(NetMessage& message) {
     constexpr int gateShowsOver = 2;
     const auto tower = Session()->armygrouptowerinfo;
     tower->homeinfo = answer;
-    ReportEvent(EventSlot::guildTower, Database::CheckGuildTowerCanOpen());
+    SideStep([] { ReportEvent(EventSlot::guildTower, Database::CheckGuildTowerCanOpen()); });
     if (answer->state() == unopened) return IfOpen(gateWindow).Call("Receivehomeinfo", gateShowsUnopened);
     if (answer->state() != opened) return;
     const int64_t closing = answer->open() + openMs;

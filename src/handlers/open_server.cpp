@@ -28,7 +28,7 @@ void ReceivePBServerStartResponse(NetMessage& message) {
     event->endtime = answer->endtime();
     event->startday = answer->startday();
     if (!answer->shop().empty()) event->shop.Items() = Kept(answer->shop()).Items();
-    Database::SetRedbool(RedEnum::OPENSERVER, Database::CheckOpenServerRed());
+    SideStep([] { Database::SetRedbool(RedEnum::OPENSERVER, Database::CheckOpenServerRed()); });
     IfOpen(eventWindow).Call("ReceiveHomeinfo");
     IfOpen("MainBtnUI").Call("ShowOpenServerBtn", answer->endtime() >= CommonFunManager::GetSynNowTime());
     IfOpen("MainBtnUI").Call("ShowRedPoint");

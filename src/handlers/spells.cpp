@@ -23,7 +23,7 @@ void ReceivePBConstellationHomeResponse(NetMessage& message) {
     if (Refused(*answer)) return;
     Session()->constellation = Kept(answer->info());
     IfOpen("ConstellationUI").Call("Receivehomeinfo");
-    Database::SetRedbool(RedEnum::MainConstellationBtn, Database::CheckConstellationUp());
+    SideStep([] { Database::SetRedbool(RedEnum::MainConstellationBtn, Database::CheckConstellationUp()); });
 }
 
 void ReceivePBConstellationUpResponse(NetMessage& message) {

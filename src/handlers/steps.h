@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "base/log.h"
 #include "battle/fight_type.h"
 #include "core/game_state.h"
 #include "data/event_book.h"
@@ -32,6 +34,14 @@ bool Refused(const Answer& answer) {
     if (answer.result().empty()) return false;
     ShowNote(answer.result());
     return true;
+}
+
+/// Runs a check or another side step of a handler: a red point, an event-book slot, an offer, an effect. Should it
+/// fail, its error is logged as a handler's would be and the handler goes on, so that what the message carries is
+/// stored and shown whatever a check says. The storing itself never runs here.
+template <class Step>
+void SideStep(Step&& step) {
+    Guarded(handlerError, std::forward<Step>(step));
 }
 
 /// For follow-up requests.

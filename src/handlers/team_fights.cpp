@@ -71,18 +71,21 @@ void KeepTeamFight(GameData& session, const PBTeamStartFightResponse& answer) {
     }
 }
 
-/// For each dropped jewel below the chosen quality, one of its kind that the player would not miss.
+/// For each dropped jewel below the chosen quality, one of its kind that the player would not miss. A drop that cannot
+/// be judged keeps its jewel, and the others are dismantled all the same.
 void DismantleDrops(const GameData& session, const PBTeamStartFightResponse& answer) {
     const auto jewels = session.bagInfo->allJewelinfodic.Values();
     List<int> uids;
-    for (const auto& drop : answer.rewards()) {
-        if (!InRange(drop.key(), IDMIN_JEWEL, IDMAX_JEWEL)) continue;
-        if (ConfigJewel::Get(drop.key())->quality >= session.Fumoresolvestate) continue;
+    const auto chooseSpare = [&](int kind) {
+        if (ConfigJewel::Get(kind)->quality >= session.Fumoresolvestate) return;
         const auto spare = FirstWhere(jewels, [&](const auto& jewel) {
-            return jewel->bid == drop.key() && jewel->IsSpare() && Database::IsJewelCanDecompose(jewel) &&
+            return jewel->bid == kind && jewel->IsSpare() && Database::IsJewelCanDecompose(jewel) &&
                    !uids.Contains(jewel->uid);
         });
         if (spare) uids.Add(spare->uid);
+    };
+    for (const auto& drop : answer.rewards()) {
+        if (InRange(drop.key(), IDMIN_JEWEL, IDMAX_JEWEL)) SideStep([&] { chooseSpare(drop.key()); });
     }
     if (!uids.empty()) Server().SendPBJewelDecomposeRequest(uids.Items());
 }

@@ -67,7 +67,7 @@ void ReplaceActivities(GameData& session, const PBActivityHomeResponse& answer) 
     }
     held.Clear();
     held = running;
-    Database::SetRedbool(RedEnum::Activity, Database::ActivitylookRed() || anyRed);
+    SideStep([&] { Database::SetRedbool(RedEnum::Activity, Database::ActivitylookRed() || anyRed); });
 }
 
 /// The key of the smallest priority up to 100, and the last of equals; or "".

@@ -90,7 +90,7 @@ void ReceivePBAchieveHomeResponse(NetMessage& message) {
     session->achieve.Items() = RecordsFrom<AchieveTask>(answer->achieve()).Items();
     session->reward = ToList(answer->reward());
     session->point = answer->point();
-    Database::GetAchieveRedPoint();
+    SideStep(Database::GetAchieveRedPoint);
     IfOpen("AchievementUI").Call("HomeResponse");
     IfOpen("AchieveAwardUI").Call("AwardGoing");
     IfOpen("MainBtnUI").Call("CheckRedAchievePoint");

@@ -26,7 +26,7 @@ void ReceivePBVIPHomeResponse(NetMessage& message) {
     const auto session = Session();
     session->VipInfo->pbvip = answer;
     session->VipInfo->addparameter();
-    Database::CheckVipScoreGet();
+    SideStep(Database::CheckVipScoreGet);
     IfOpen("VIPUI").Call("Loadinfo");
     IfOpen("ShopUI").Call("SetVipFlag");
     IfOpen("DaidlyTaskUI").Call("VipResponse");

@@ -13,6 +13,9 @@ namespace lantern {
 
 using OnMessage = std::function<void(NetMessage&)>;
 
+/// How the log names an error that a handler throws.
+inline constexpr std::string_view handlerError = "AnalyzeProtocol Error";
+
 /// One row of a handler table: the command id, the name that scripts know the handler by, and the handler.
 struct OnMsg {
     int cmd;

@@ -65,11 +65,11 @@ bool TcpConnect::AnalyzeProtocol(std::string_view payload) {
         cmd = envelope.cmd;
         MessageDispatcher::Instance().Dispatch(envelope.cmd, std::move(envelope.body));
     } catch (const LengthError& error) {
-        LogError("AnalyzeProtocol Error: {}", error.what());
+        LogError("{}: {}", handlerError, error.what());
         DropConnect();
         return true;
     } catch (const std::exception& error) {
-        LogError("AnalyzeProtocol Error: {}{}", error.what(), cmd ? fmt::format(" (command {})", *cmd) : "");
+        LogError("{}: {}{}", handlerError, error.what(), cmd ? fmt::format(" (command {})", *cmd) : "");
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "support/game/handler_test.h"
 
+#include <optional>
 #include <set>
 
 #include "assets/texture_factory.h"
@@ -149,7 +150,14 @@ void HandlerCases::Play(const HandlerCase& test) {
     for (const auto& name : test.open) windows.OpenRecorder(name);
     for (const auto& name : test.hidden) windows.OpenRecorder(name)->Hide();
 
+    std::optional<LogCapture> log;
+    if (!test.logged.empty()) log.emplace();
     ExpectEffects(test.answer, test.effects);
+    if (log) {
+        const std::string prefix = fmt::format("{}: ", handlerError);
+        using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::StartsWith;
+        EXPECT_THAT(log->errors, ElementsAre(AllOf(StartsWith(prefix), HasSubstr(test.logged))));
+    }
     for (const ScriptCase& check : test.then) ExpectValues({check});
 }
 

@@ -76,6 +76,8 @@ struct HandlerCase {
     Effects effects;
     /// Lua expressions, and their values afterwards as `Shown` has them.
     std::vector<ScriptCase> then;
+    /// Part of the one error that a check of the handler logs as the handler goes on.
+    std::string logged;
 
     friend void PrintTo(const HandlerCase& self, std::ostream* out) { *out << self.answer.type << ": " << self.what; }
 };
