@@ -41,7 +41,7 @@ target_link_libraries(lantern-server PRIVATE game CLI11::CLI11)
 use_precompiled_header(lantern-server messages)
 
 find_sources(sample_tests tests FOLDERS sample)
-add_tests(sample "${sample_tests}" game_support)
+add_tests(sample "${sample_tests}" game_support bindings)
 if(TARGET sample_tests)
     add_dependencies(sample_tests sample_content)
 endif()
@@ -52,3 +52,6 @@ if(TARGET bench_start_to_log_in)
     target_link_libraries(bench_start_to_log_in PRIVATE app)
     add_dependencies(bench_start_to_log_in sample_content)
 endif()
+# The test that the sample's windows answer every call of the game reads its sources, and runs the scripts.
+set_source_files_properties(tests/sample/window_calls_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS LANTERN_SOURCE_TREE="${PROJECT_SOURCE_DIR}")

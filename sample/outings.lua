@@ -125,3 +125,11 @@ for _, outing in ipairs(outings) do
     drive.tap(outing.window .. "/corner/close")
     ExpectCity(outing)
 end
+
+-- A fight answer takes the player out of the fortress, whose window stays open over the fight.
+Enter(outings[6])
+steps.waitForWindow("PenglaiUI_HomeUI")
+MessageSend.Instance:Send(100022, "")
+steps.skipReplay()
+drive.seconds(3)
+steps.leaveResult("FightResultUI_pvp")

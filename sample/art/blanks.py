@@ -14,6 +14,6 @@ ITEMS = "roleBookPrefab RankingListUI_RankInfoPrefab BoonBtnPrefab shopUIprefab 
 
 def make(out):
     for window in WINDOWS.split():
-        out.write_json(f"GUI/data/{window}.json", {})
+        out.write_json(f"GUI/data/{window}.json", {"script": "BlankUI"})
     for item in ITEMS.split():
         out.archive(f"GUI/prefabs/{item}").write_json(f"{item}.json", {})

@@ -12,3 +12,8 @@ function AllianceUI:ShowMap()
     end
     self:Pin(villages)
 end
+
+-- The sample's league map shows no cities, marches or league facts.
+function AllianceUI:Info() end
+function AllianceUI:ReceiveMovePosResponse() end
+function AllianceUI:ReceiveResponse() end

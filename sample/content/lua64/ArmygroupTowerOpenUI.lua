@@ -8,3 +8,6 @@ end
 function ArmygroupTowerOpenUI:OpenReceive()
     Outing.Await("ArmygroupTowerUI")
 end
+
+-- It shows nothing: the tower's state is the tower's window's to show.
+function ArmygroupTowerOpenUI:Receivehomeinfo() end

@@ -20,3 +20,8 @@ function ArmygroupTowerUI:OnEnemy(bar)
     tower:Removeenemy(tower.hpobjs:IndexOf(bar) + 1)
     bar:SetActive(false)
 end
+
+-- The sample's tower shows no stand-ins, challenge counts or further floors.
+function ArmygroupTowerUI:ReceiveTishen() end
+function ArmygroupTowerUI:Receivetowerinfo() end
+function ArmygroupTowerUI:Shwochallengespacenum() end

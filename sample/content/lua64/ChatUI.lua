@@ -41,3 +41,7 @@ end
 
 --- The oldest line has gone. The refresh for the new one follows.
 function ChatUI:Delinfobj() end
+
+-- It shows the world channel alone.
+function ChatUI:RefreshPrivate() end
+function ChatUI:SetChannelred() end

@@ -19,3 +19,8 @@ function DungeonUI:OnOpen()
     for i, id in pairs(chapter.dun) do dungeons[i + 1] = GlobalLua.Row("ConfigDungeon", id) end
     GlobalLua.Fill(self.cards, "DungeonCard", dungeons, Challenge)
 end
+
+-- The sample's dungeons have no star boxes, and the window shows no money.
+function DungeonUI:ReceivePBStarRewardResponse() end
+function DungeonUI:RefreshCoin() end
+function DungeonUI:FreshCoin() end

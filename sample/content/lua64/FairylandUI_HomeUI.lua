@@ -14,3 +14,6 @@ function FairylandUI_HomeUI:ShowInfo()
     self.camera = map.cameraMove:GetComponent("Camera")
     self:Pin(nodes)
 end
+
+-- Its plates follow the map by themselves.
+function FairylandUI_HomeUI:ReSetHomeUI() end

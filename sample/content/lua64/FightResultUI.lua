@@ -25,3 +25,6 @@ function FightResultUI:ReceivePBEndFightResponse(answer, damage)
     GlobalLua.Fill(self.rewards, "Slot", GlobalLua.Rewards(answer.rewards))
     GlobalLua.Fill(self.damage, "DamageRow", Ranking(damage or {}))
 end
+
+-- The sample has no tower fights.
+function FightResultUI:ReceiveTowerFightResponse() end

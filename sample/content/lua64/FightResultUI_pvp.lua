@@ -13,3 +13,6 @@ function FightResultUI_pvp:ShowResult()
     self.comment.text = result.win == 1 and "满堂喝彩，这一场是你赢了！" or "棋逢对手，下次再来讨教。"
     GlobalLua.Fill(self.rewards, "Slot", GlobalLua.Rewards(result.rewards))
 end
+
+-- The sample's fairyland has no fights.
+function FightResultUI_pvp:ReceiveFairyLandEndFight() end

@@ -15,3 +15,11 @@ function GetCardUI:OnDraw()
     Database.PlayAniClip(turn, card)
     scene:CreateEffect()
 end
+
+-- The sample's draw shows no money, boxes or wished-for heroes.
+function GetCardUI:RefreshCoin() end
+function GetCardUI:SethighGetCardinfo() end
+function GetCardUI:ShowBoxWishHeroInfo() end
+function GetCardUI:ShowBoxWishInfo() end
+function GetCardUI:ShowGetCardHomeinfo() end
+function GetCardUI:Showshowmodelinfo() end

@@ -26,3 +26,8 @@ end
 -- The sample's guild has no roll and pays no wages.
 function GuildUI:Showpeoplecount() end
 function GuildUI:SetGuildSalaryRed() end
+
+-- The hall shows no guild name, sign-up or further information.
+function GuildUI:ReceivePBChangeNameResponse() end
+function GuildUI:ReceivePBGuildSignUpResponse() end
+function GuildUI:RefreshInfo() end

@@ -43,3 +43,6 @@ function LoginBtnUI:ReceivePreRegistResponse()
     CloseWindow("LoginBtnUI")
     OpenWindow("EnterGameUI")
 end
+
+-- The sample has no visitor accounts.
+function LoginBtnUI:SaveVisitorInfo() end

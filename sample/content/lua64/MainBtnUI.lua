@@ -79,3 +79,29 @@ function MainBtnUI:OnLogOut()
         if agreed then GameManager.Instance:backToLogin() end
     end)
 end
+
+-- Equipping and naming change the face, name and power that the main screen shows.
+MainBtnUI.SetPlayerName, MainBtnUI.Receiveputon, MainBtnUI.Receiveuplevel =
+    MainBtnUI.FreshPlayerInfo, MainBtnUI.FreshPlayerInfo, MainBtnUI.FreshPlayerInfo
+
+-- The sample's main screen has no red points, buttons of offers and events, guild, fortress or ranking to refresh.
+function MainBtnUI:ShowRedPoint() end
+function MainBtnUI:CheckRedAchievePoint() end
+function MainBtnUI:LimitOpen() end
+function MainBtnUI:OpenShortcutEquips() end
+function MainBtnUI:ReceiveGuildSupply() end
+function MainBtnUI:ReceiveOreHomeResponse() end
+function MainBtnUI:ReceivePBGuildPkHomeResponse() end
+function MainBtnUI:ReceivePBServerStartRankHomeResponse() end
+function MainBtnUI:ReceivePBTaskRefreshResponse() end
+function MainBtnUI:ReceivePBTaskSubmitResponse() end
+function MainBtnUI:ReceivePenglaiHome() end
+function MainBtnUI:ReceiveShowOpenGuideResponse() end
+function MainBtnUI:SetOpenStory() end
+function MainBtnUI:ShowEatChickenBtn() end
+function MainBtnUI:ShowFirstPay() end
+function MainBtnUI:ShowGiftBtninfo() end
+function MainBtnUI:ShowInviteBtninfo() end
+function MainBtnUI:ShowMorrowRewardBtn() end
+function MainBtnUI:ShowOnlineGift() end
+function MainBtnUI:ShowOpenServerBtn() end

@@ -4,3 +4,8 @@ MiniChatUI = Class()
 function MiniChatUI:OnOpen()
     self.lines:GetComponent("MiniChatMgr"):RefreshInfo()
 end
+
+--- A red packet came with a broadcast, whose line follows.
+function MiniChatUI:RefreshRedPackInfo()
+    self.lines:GetComponent("MiniChatMgr"):RefreshInfo()
+end

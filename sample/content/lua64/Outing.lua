@@ -45,9 +45,13 @@ function Outing.Window(name, ...)
         self:SetPos()
     end
 
-    --- The client calls it when a scene's camera has moved.
+    --- The client calls it when a scene's camera has moved. A fight may have taken the player out of the scene, and
+    --- the window stays open with nothing left to follow.
     function class:SetPos()
-        for _, plate in ipairs(self.plates or {}) do plate:Follow(self.camera) end
+        if not self.camera or IsDestroyed(self.camera) then return end
+        for _, plate in ipairs(self.plates or {}) do
+            if not IsDestroyed(plate.entry.target) then plate:Follow(self.camera) end
+        end
     end
 
     return class

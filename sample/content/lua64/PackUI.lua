@@ -75,3 +75,13 @@ function PackUI:Choose(entry)
     self.owned.text = "拥有 " .. (entry.note or 1)
     self.story.text = entry.row.desc .. (entry.use and "\n\n[B3262D]用途：[-]" .. entry.use or "")
 end
+
+-- A used item leaves the list.
+PackUI.ReceiveusrItem = PackUI.Refresh
+
+-- The bag shows neither jewels, runes nor money.
+function PackUI:RefreshJewel() end
+function PackUI:RefreshRune() end
+function PackUI:RefreshpartRune() end
+function PackUI:RefreshDecomposetRune() end
+function PackUI:RefreshMoney() end

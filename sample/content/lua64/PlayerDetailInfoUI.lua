@@ -21,3 +21,7 @@ function PlayerDetailInfoUI:OnGreet()
     Database.game.chatManager:SendChat(ChannelType.CHAN_WORLD, self.player.name .. "，灯会快乐！", 0)
     self:OnBack()
 end
+
+-- The card shows neither friendship nor the player's team.
+function PlayerDetailInfoUI:ReceivePBFriendAddResponse() end
+function PlayerDetailInfoUI:ShowTeamInfo() end

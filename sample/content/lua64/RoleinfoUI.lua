@@ -72,3 +72,14 @@ function RoleinfoUI:ShowSkill(place, kind, skill)
     GlobalLua.SetText(card, "kind", kind)
     GlobalLua.SetText(card, "story", skill.desc)
 end
+
+--- A hero's level, stars or awakening changed. The window may be hidden, and then shows it when it opens again.
+function RoleinfoUI:Showinfo()
+    if self.slots and IsWindowOpen("RoleinfoUI") then self:OnOpen() end
+end
+
+RoleinfoUI.ShowLevel, RoleinfoUI.RefreshStarUp = RoleinfoUI.Showinfo, RoleinfoUI.Showinfo
+
+-- It shows neither the player's face nor money.
+function RoleinfoUI:ReceivePBEditIconResponse() end
+function RoleinfoUI:RefreshMoney() end

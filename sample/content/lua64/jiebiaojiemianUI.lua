@@ -15,3 +15,6 @@ function jiebiaojiemianUI:OnRob()
     CommonFunManager.DestroyNowDart(World.Find("land/goal"), self.vehicle, true)
     self:OnBack()
 end
+
+-- It shows no cool-down.
+function jiebiaojiemianUI:ReceivePBWBossCdTimeResponse() end
