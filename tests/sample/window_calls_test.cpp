@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <regex>
 #include <set>
 
 #include <fmt/ranges.h>
@@ -104,7 +106,8 @@ void Strange(const std::string& window, const std::string& function, const Windo
 std::optional<bool> SampleWindowHas(const std::string& window, const std::string& function) {
     const std::string file = FastGUI::MAGIC_STRING + window;
     AsyncLoader& loader = AsyncLoader::Instance();
-    if (!loader.Exists(FastGUI::folder + file + FastGUI::extension)) return std::nullopt;  // the sample has no such window
+    if (!loader.Exists(FastGUI::folder + file + FastGUI::extension))
+        return std::nullopt;  // the sample has no such window
     DataLoader layout = loader.LoadData(file, FastGUI::folder, FastGUI::extension);
     const auto script = ReadLayout(*layout.SyncLoad()).root.script;
     if (!script) return false;
@@ -113,9 +116,26 @@ std::optional<bool> SampleWindowHas(const std::string& window, const std::string
     return static_cast<bool>(runtime.New(script->luaClass).Get<lua::Function>(function));
 }
 
+/// The battle keeps its window, and calls the window's script through it rather than by the window's name.
+std::vector<WindowCall> BattleWindowCalls(const std::vector<SourceFile>& files) {
+    static const std::regex call(R"re(CallScript\(fightWindow, "(\w+)")re");
+    std::vector<WindowCall> calls;
+    for (const SourceFile& file : files) {
+        for (std::sregex_iterator it(file.text.begin(), file.text.end(), call), end; it != end; ++it) {
+            const auto line = 1 + std::count(file.text.begin(), file.text.begin() + it->position(), '\n');
+            calls.push_back({"FightUI", (*it)[1], fmt::format("{}:{}", file.path, line)});
+        }
+    }
+    return calls;
+}
+
 TEST_F(PackedSample, EveryWindowFunctionThatTheGameCallsIsInThatWindowsScript) {
-    const auto scan = ScanWindowCalls(ReadSources(std::filesystem::path(LANTERN_SOURCE_TREE) / "src"));
+    const auto sources = ReadSources(std::filesystem::path(LANTERN_SOURCE_TREE) / "src");
+    auto scan = ScanWindowCalls(sources);
     EXPECT_THAT(scan.unknown, IsEmpty());
+    const auto battleCalls = BattleWindowCalls(sources);
+    EXPECT_THAT(battleCalls, testing::Not(IsEmpty()));
+    scan.calls.insert(scan.calls.end(), battleCalls.begin(), battleCalls.end());
     std::set<std::string> reached;
     std::set<std::string> missing;
     for (const WindowCall& call : scan.calls) {
@@ -125,7 +145,7 @@ TEST_F(PackedSample, EveryWindowFunctionThatTheGameCallsIsInThatWindowsScript) {
         if (!*has && !call.optional) missing.insert(fmt::format("{}.{} ({})", call.window, call.function, call.site));
     }
     EXPECT_THAT(missing, IsEmpty()) << fmt::format("\n{}", fmt::join(missing, "\n"));
-    EXPECT_THAT(reached, testing::IsSupersetOf({"MainBtnUI", "MiniChatUI", "PackUI", "PenglaiUI_HomeUI"}));
+    EXPECT_THAT(reached, testing::IsSupersetOf({"FightUI", "MainBtnUI", "MiniChatUI", "PackUI", "PenglaiUI_HomeUI"}));
 }
 
 }  // namespace

@@ -90,6 +90,21 @@ end
 --- The sample has no guide.
 function FightUI:ReleaseGuideUIInfo() end
 
+--- The team skills stand in their row from the start of the battle.
+function FightUI:ShowFaZhenSkill()
+    self:RefreshSkills()
+end
+
+--- A new wave of a battle of several teams: every team skill is ready again.
+function FightUI:ResetGoldSkillInfo()
+    for _, button in pairs(self.buttons) do button.cooldown, button.queued = 0, false end
+    self:RefreshSkills()
+end
+
+--- The sample's window shows no order of the teams that fight in turn.
+function FightUI:InitFumoTeamInfo() end
+function FightUI:ShowFumoTeamInfo() end
+
 function FightUI:RefreshSkills()
     for _, button in pairs(self.buttons) do button:Refresh(self.energy) end
 end
