@@ -22,7 +22,7 @@ constexpr int mostDepth = 6;
 
 const std::set<std::string, std::less<>> reachers = {"IfOpen",         "Unchecked", "OpenWith",
                                                      "OpenUnlessOpen", "FirstOpen", "OpenThen"};
-const std::set<std::string, std::less<>> keywords = {"if",   "while", "for",  "switch", "return",
+const std::set<std::string, std::less<>> keywords = {"if",   "while", "for",   "switch",   "return",
                                                      "else", "case",  "throw", "co_return"};
 /// What may stand between a parameter list and the body it opens.
 const std::set<std::string, std::less<>> qualifiers = {"const", "override", "noexcept", "mutable", "final"};
@@ -74,8 +74,8 @@ struct Range {
     Pos end = 0;
 };
 
-/// One possible value of a name, and the item of the range loop that gave it, so that the window and the function of one
-/// item go together.
+/// One possible value of a name, and the item of the range loop that gave it, so that the window and the function of
+/// one item go together.
 struct Choice {
     std::string value;
     Pos loop = none;
@@ -102,7 +102,8 @@ class Scanner;
 
 class Source {
 public:
-    Source(const SourceFile& file, Scanner& scanner) : path(file.path), text(WithoutComments(file.text)), scan_(scanner) {
+    Source(const SourceFile& file, Scanner& scanner)
+        : path(file.path), text(WithoutComments(file.text)), scan_(scanner) {
         std::vector<Pos> open;
         for (Pos i = 0; i < text.size();) {
             const char c = text[i];
@@ -428,8 +429,8 @@ std::optional<Choices> Source::Parameter(const std::string& name, Pos at, int de
     return std::nullopt;
 }
 
-std::optional<Choices> Source::ResolveName(const std::string& name, bool qualified, Pos at,
-                                           const Bindings& bindings, int depth) const {
+std::optional<Choices> Source::ResolveName(const std::string& name, bool qualified, Pos at, const Bindings& bindings,
+                                           int depth) const {
     if (!qualified) {
         for (const Bindings* scope = &bindings; scope && scope->source; scope = scope->outer) {
             if (const auto argument = scope->arguments.find(name); argument != scope->arguments.end()) {
@@ -466,7 +467,8 @@ std::optional<Choices> Source::Resolve(Range expression, const Bindings& binding
         return Choices{{text.substr(range.begin + 1, range.end - range.begin - 2)}};
     }
     const std::string path = text.substr(range.begin, range.end - range.begin);
-    if (!std::ranges::all_of(path, [](char c) { return IsWordChar(c) || c == ':' || c == '.' || c == '>' || c == '-'; })) {
+    if (!std::ranges::all_of(path,
+                             [](char c) { return IsWordChar(c) || c == ':' || c == '.' || c == '>' || c == '-'; })) {
         return std::nullopt;
     }
     Pos last = path.size();
@@ -479,7 +481,8 @@ Range Source::StatementAt(Pos at) const {
     const Pos start = NextNonSpace(at);
     Pos end = start < text.size() && text[start] == '{' ? Closing(start) + 1 : none;
     if (end == none) {
-        for (end = start; end < text.size() && text[end] != ';';) end = Closing(end) != none ? Closing(end) + 1 : end + 1;
+        for (end = start; end < text.size() && text[end] != ';';)
+            end = Closing(end) != none ? Closing(end) + 1 : end + 1;
         ++end;
     }
     const Pos next = NextNonSpace(end);
@@ -534,7 +537,8 @@ void Source::FollowValue(Range value, const Choices& windows, const Bindings& bi
     const auto group = Enclosing(value.begin, "(");
     if (choiceBranch && group) {
         const auto parts = Split({group->begin + 1, group->end});
-        const auto whole = std::ranges::find_if(parts, [&](Range part) { return part.begin <= value.begin && value.end <= part.end; });
+        const auto whole =
+            std::ranges::find_if(parts, [&](Range part) { return part.begin <= value.begin && value.end <= part.end; });
         if (whole == parts.end()) return Unknown(value.begin, "stands in a choice that the scan cannot follow");
         const bool grouping = parts.size() == 1 && !IsWordChar(text[PreviousNonSpace(group->begin)]);
         return FollowValue(grouping ? Range{group->begin, group->end + 1} : *whole, windows, bindings, depth);
@@ -549,14 +553,16 @@ void Source::FollowValue(Range value, const Choices& windows, const Bindings& bi
         const auto block = Enclosing(start, "{");
         return FollowVariable(name, {value.end, block ? block->end : text.size()}, windows, bindings, depth);
     }
-    const bool condition = group && WordBefore(group->begin).first == "if" &&
-                           Trimmed({group->begin + 1, group->end}).begin == value.begin;
+    const bool condition =
+        group && WordBefore(group->begin).first == "if" && Trimmed({group->begin + 1, group->end}).begin == value.begin;
     if ((previous != none && text[previous] == '!') || pair(previous - 1) == "&&" || pair(previous - 1) == "||" ||
         pair(next) == "&&" || pair(next) == "||" || condition) {
         return;  // asks only whether it is reached
     }
-    if (group && IsWordChar(text[PreviousNonSpace(group->begin)])) return FollowArgument(value, *group, windows, bindings, depth);
-    if (next < text.size() && text[next] == ';' && (previous == none || std::string(";{}").find(text[previous]) != none)) {
+    if (group && IsWordChar(text[PreviousNonSpace(group->begin)]))
+        return FollowArgument(value, *group, windows, bindings, depth);
+    if (next < text.size() && text[next] == ';' &&
+        (previous == none || std::string(";{}").find(text[previous]) != none)) {
         return;
     }
     if (WordBefore(value.begin).first == "return") {
