@@ -45,12 +45,13 @@ WindowPtr GUIManager::OpenWindow(const std::string& name, bool /*top*/, bool cac
     if (IsRefused(name)) return nullptr;
     if (name == "ShopUI") VxModule::Instance().SendEvent("gc_opshop");
     const WindowPtr known = FindWindow(name);
-    if (IsWindowOpening(name)) known->isOpen = true;
     if (IsWindowOpen(name) || IsWindowOpening(name)) return known;
 
     if (!noRecordUIList.Contains(name)) AddRecord(name);
     const bool cached = cache || catchUIList.Contains(name);
     if (!known) return CreateWindow(name, cached);
+    // A cached open of a window that `saveList` keeps reopens that one, shown as a cached one would be. Loading another
+    // into `cachedWnds` would leave two windows under one name, and `FindWindow` would find only the hidden one.
     if (cached) known->Show();
     Reopen(known);
     return known;
@@ -95,12 +96,7 @@ bool GUIManager::CloseWindow(const std::string& name, bool unload, float closeTi
 }
 
 Task GUIManager::StartCloseWindow(WindowPtr wnd, bool unload, float closeTime) {
-    if (wnd->IsLoading()) {
-        // Opening it again before its load ends takes the close back.
-        wnd->isOpen = false;
-        co_await Until([&] { return !wnd->IsLoading(); });
-        if (wnd->isOpen) co_return;
-    }
+    co_await Until([&] { return !wnd->IsLoading(); });
     if (closeTime > 0) co_await Seconds(closeTime);
     if (wnd->IsUnloaded()) co_return;
 

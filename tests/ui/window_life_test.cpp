@@ -73,6 +73,21 @@ TEST_F(WindowLife, ASecondLoadReadsNoFileButStillTakesAFrame) {
     EXPECT_FALSE(gui.FindWindow("W") || gui.GetUIManagerChild("W"));
 }
 
+TEST_F(WindowLife, OpeningAWindowThatStillLoadsLeavesAWaitingCloseAsItIs) {
+    AddTraced("W", R"("record": "RECORD_MAIN")");
+    windows.Open("W");
+    gui.CloseWindow("W");
+    const WindowPtr window = gui.OpenWindow("W");  // its layout is known now, so it has its form at once
+    TakeTrace();
+    ASSERT_TRUE(gui.CloseWindow("W"));
+    EXPECT_EQ(gui.OpenWindow("W"), window);
+    EXPECT_EQ(Records(), "W?") << "no second record";
+    StepFrames(3);
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("OnLoad", "OnLoadUIEffect", "OnOpen", "OnOpenOver", "OnCallBackOver", "OnClose"));
+    EXPECT_FALSE(gui.FindWindow("W")) << "the close has waited for the load, and then unloaded it";
+}
+
 TEST_F(WindowLife, ALateCloseSparesTheNextWindowOfThatName) {
     windows.AddWindow("W");
     windows.Open("W");
