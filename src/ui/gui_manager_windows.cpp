@@ -45,6 +45,10 @@ WindowPtr GUIManager::OpenWindow(const std::string& name, bool /*top*/, bool cac
     if (IsRefused(name)) return nullptr;
     if (name == "ShopUI") VxModule::Instance().SendEvent("gc_opshop");
     const WindowPtr known = FindWindow(name);
+    // Opening a window that still loads takes back a close that waits for the load, so that the later request wins, as
+    // it does for a loaded window. Otherwise a window opened last, such as the log-in after all windows were closed on
+    // the way back to it, would close as soon as it had loaded.
+    if (IsWindowOpening(name)) known->isOpen = true;
     if (IsWindowOpen(name) || IsWindowOpening(name)) return known;
 
     if (!noRecordUIList.Contains(name)) AddRecord(name);
@@ -96,7 +100,11 @@ bool GUIManager::CloseWindow(const std::string& name, bool unload, float closeTi
 }
 
 Task GUIManager::StartCloseWindow(WindowPtr wnd, bool unload, float closeTime) {
-    co_await Until([&] { return !wnd->IsLoading(); });
+    if (wnd->IsLoading()) {
+        wnd->isOpen = false;  // until an open takes the close back
+        co_await Until([&] { return !wnd->IsLoading(); });
+        if (wnd->isOpen) co_return;
+    }
     if (closeTime > 0) co_await Seconds(closeTime);
     if (wnd->IsUnloaded()) co_return;
 
