@@ -45,12 +45,17 @@ WindowPtr GUIManager::OpenWindow(const std::string& name, bool /*top*/, bool cac
     if (IsRefused(name)) return nullptr;
     if (name == "ShopUI") VxModule::Instance().SendEvent("gc_opshop");
     const WindowPtr known = FindWindow(name);
+    // Opening a window that still loads takes back a close that waits for the load, so that the later request wins, as
+    // it does for a loaded window. Otherwise a window opened last, such as the log-in after all windows were closed on
+    // the way back to it, would close as soon as it had loaded.
     if (IsWindowOpening(name)) known->isOpen = true;
     if (IsWindowOpen(name) || IsWindowOpening(name)) return known;
 
     if (!noRecordUIList.Contains(name)) AddRecord(name);
     const bool cached = cache || catchUIList.Contains(name);
     if (!known) return CreateWindow(name, cached);
+    // A cached open of a window that `saveList` keeps reopens that one, shown as a cached one would be. Loading another
+    // into `cachedWnds` would leave two windows under one name, and `FindWindow` would find only the hidden one.
     if (cached) known->Show();
     Reopen(known);
     return known;
@@ -96,8 +101,7 @@ bool GUIManager::CloseWindow(const std::string& name, bool unload, float closeTi
 
 Task GUIManager::StartCloseWindow(WindowPtr wnd, bool unload, float closeTime) {
     if (wnd->IsLoading()) {
-        // Opening it again before its load ends takes the close back.
-        wnd->isOpen = false;
+        wnd->isOpen = false;  // until an open takes the close back
         co_await Until([&] { return !wnd->IsLoading(); });
         if (wnd->isOpen) co_return;
     }

@@ -1,5 +1,6 @@
 #include "ui/gui_window.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "assets/async_loader.h"
@@ -28,6 +29,13 @@ Task ReadLayoutFile(std::string fileName, std::string* bytes) {
 
 int LevelBase(GUILevel level) {
     return static_cast<int>(level) * guiLevelDepth;
+}
+
+/// Whether a window counted at the level, other than `self`, lies at `depth` or in front of it.
+bool AnyOtherReaches(const List<WindowPtr>& counted, const GUIWindow& self, int depth) {
+    return std::ranges::any_of(counted, [&](const WindowPtr& window) {
+        return window.get() != &self && window->formCtrl && window->formCtrl->Depth() >= depth;
+    });
 }
 
 Task UnloadOnceLoaded(WindowPtr window) {
@@ -68,6 +76,9 @@ Task GUIWindow::Load(std::string name, Ref<SceneObject> root, Purpose purpose) {
         if (opening) SetOpen();
         loading_ = false;
     } catch (const std::exception& error) {
+        // The window is not left registered and loading for good, which it would be if the load merely stopped: every
+        // later open would return it, it could never show, and a close would wait for it forever. It is unloaded and
+        // forgotten instead, so that the next open of its name loads it anew.
         loading_ = false;
         loadFailure_ = fmt::format("the window {} cannot be loaded: {}", name, error.what());
         LogError("{}", loadFailure_);
@@ -134,8 +145,11 @@ void GUIWindow::SetOpen() const {
 void GUIWindow::SetWindowDepth(bool add) {
     const WindowPtr self = shared_from_this();
     List<WindowPtr> counted = GUIManager::Instance().depthWins.At(formCtrl->level);
-    CloseUp(counted);
     const int depth = LevelBase(formCtrl->level) + counted.Count() * guiDepth;
+    // Once windows below others have closed, the rule's depth may be that of a window still counted, or lie behind
+    // one: two windows at one depth, or the newest behind an older one. Only then do the others close up first, which
+    // frees this depth in front of them; otherwise every window keeps the depth the rule gave it.
+    if (AnyOtherReaches(counted, *this, depth)) CloseUp(counted);
     if (add && !counted.Contains(self)) counted.Add(self);
     formCtrl->SetPanelDepth(depth);
     formCtrl->OnOpenOver();

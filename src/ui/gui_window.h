@@ -78,8 +78,8 @@ private:
     Task Build(std::shared_ptr<const WindowLayout> layout, std::string name, Ref<SceneObject> root);
     void Await(WindowOpenCallback& slot, WindowOpenCallback callback);
     /// Moves the other windows counted at the level down to one step apart from its base, keeping their order from
-    /// back to front. Where a window has closed below others, this takes up its step, so that the next window of the
-    /// level, at one step for each counted window, lies in front of them all and the depths stay within the level.
+    /// back to front. Where windows have closed below others, this takes up their steps, so that the next window of the
+    /// level, at one step for each counted window, lies in front of them all and no depth climbs past that.
     void CloseUp(const List<WindowPtr>& counted) const;
 
     bool loading_ = false;

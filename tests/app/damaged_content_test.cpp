@@ -132,5 +132,24 @@ TEST(DamagedContent, EachFileThatIsMissingOrDamagedIsNamedAndTheClientStopsOrGoe
     }
 }
 
+TEST(DamagedContent, AChatWindowThatCannotLoadGivesBackTheMiniChatAndTheWalk) {
+    const PracticeServer server;
+    const TempFolder folder;
+    fs::copy(BuildPath("content"), folder / "content", fs::copy_options::recursive);
+    const DrivenClient client(server, folder / "content");
+    Damage(StoredPath(folder / "content", "GUI/data/VX_ChatUI.bytes"), Harm::Garble);
+    EXPECT_TRUE(client.Plays(client.Scenario(R"lua(
+        steps.startNewPlayer("ann")
+        drive.tap("MiniChatUI/foot/lines")
+        drive.frames(5)
+        local errors = drive.takeErrors()
+        assert(#errors == 1 and errors[1]:find("ChatUI", 1, true), table.concat(errors, "\n"))
+        assert(IsWindowOpen("MiniChatUI"), "the mini chat is back")
+        local start = steps.avatarPosition()
+        steps.walk(Vector2(0, 1), 1)
+        assert(Vector3.Distance(start, steps.avatarPosition()) > 1, "the player walks")
+    )lua")));
+}
+
 }  // namespace
 }  // namespace lantern

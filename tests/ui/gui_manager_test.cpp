@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/game_manager.h"
 #include "net/tcp_connect.h"
 #include "platform/engine/render/camera.h"
@@ -96,6 +98,52 @@ TEST_F(WindowManager, WindowsThatTakeTurnsInFrontStayBelowTheNextLevel) {
     windows.Open("Popup");
     EXPECT_EQ(PanelDepth("Popup"), 100);
     EXPECT_GT(PanelDepth("Popup"), PanelDepth(upper)) << "a popup lies in front of the level below";
+}
+
+TEST_F(WindowManager, RaisingACountedWindowWithNothingClosedMovesNoOther) {
+    const std::pair<const char*, std::function<void()>> raises[] = {
+        {"a script raises it", [&] { state.Run("GUIManager.Instance:FindWindow('B'):SetWindowDepth(true)"); }},
+        {"it is opened while all are hidden", [&] {
+             gui.SetAllUIState(false);
+             gui.OpenWindow("B");
+             gui.SetAllUIState(true);
+         }}};
+    for (const auto& [how, raise] : raises) {
+        SCOPED_TRACE(how);
+        OpenAll({"A", "B", "C"}, R"({"LEVEL": 1})");
+        raise();
+        EXPECT_EQ(std::vector({PanelDepth("A"), PanelDepth("B"), PanelDepth("C")}), std::vector({100, 160, 140}));
+        EXPECT_EQ(windows.Find("C")->LocalPosition(), Vec3(0, 0, -140));
+        gui.CloseAllUI();
+    }
+}
+
+TEST_F(WindowManager, TheWindowOpenedAfterMiddleOnesClosedIsInFrontOfItsLevel) {
+    const std::vector<std::string> closings[] = {{"B"}, {"B", "C"}, {"A", "C"}};
+    for (const auto& closed : closings) {
+        SCOPED_TRACE(closed.size());
+        OpenAll({"A", "B", "C", "D"}, R"({"LEVEL": 1})");
+        for (const std::string& name : closed) gui.CloseWindow(name);
+        OpenAll({"E"}, R"({"LEVEL": 1})");
+        std::vector<int> depths;
+        for (const std::string name : {"A", "B", "C", "D", "E"}) {
+            if (gui.IsWindowOpen(name)) depths.push_back(PanelDepth(name));
+        }
+        EXPECT_EQ(depths, (closed.size() == 1 ? std::vector({100, 120, 140, 160}) : std::vector({100, 120, 140})))
+            << "the others close up in their order, and the newest lies in front of them";
+        gui.CloseAllUI();
+    }
+}
+
+TEST_F(WindowManager, ACachedOpenOfAKeptWindowReopensThatWindow) {
+    OpenAll({"Kept"});
+    const WindowPtr kept = gui.FindWindow("Kept");
+    gui.CloseWindow("Kept", /*unload=*/false);
+    EXPECT_EQ(gui.OpenWindow("Kept", false, /*cache=*/true), kept);
+    windows.Settle();
+    EXPECT_TRUE(gui.IsWindowOpen("Kept"));
+    EXPECT_THAT(Shown(), ElementsAre("Kept"));
+    EXPECT_THAT(gui.cachedWnds.Entries().Keys(), ElementsAre()) << "one window under its name";
 }
 
 TEST_F(WindowManager, OneBackgroundLiesJustBehindTheLastWindowThatWantsIt) {

@@ -73,6 +73,27 @@ TEST_F(WindowLife, ASecondLoadReadsNoFileButStillTakesAFrame) {
     EXPECT_FALSE(gui.FindWindow("W") || gui.GetUIManagerChild("W"));
 }
 
+TEST_F(WindowLife, WhileAWindowLoadsTheLatestOfItsOpensAndClosesWins) {
+    AddTraced("W", R"("record": "RECORD_MAIN")");
+    windows.Open("W");
+    gui.CloseWindow("W");
+    for (const bool closedLast : {false, true}) {
+        SCOPED_TRACE(closedLast);
+        const WindowPtr window = gui.OpenWindow("W");  // its layout is known now, so it has its form at once
+        TakeTrace();
+        ASSERT_TRUE(gui.CloseWindow("W")) << "the close waits for the load";
+        EXPECT_EQ(gui.OpenWindow("W"), window);
+        EXPECT_EQ(Records(), "W?") << "no second record";
+        if (closedLast) gui.CloseWindow("W");
+        StepFrames(3);
+        std::vector<std::string> hooks{"OnLoad", "OnLoadUIEffect", "OnOpen", "OnOpenOver", "OnCallBackOver"};
+        if (closedLast) hooks.emplace_back("OnClose");
+        EXPECT_EQ(TakeTrace(), hooks);
+        EXPECT_EQ(gui.IsWindowOpen("W"), !closedLast);
+        gui.CloseWindow("W");
+    }
+}
+
 TEST_F(WindowLife, ALateCloseSparesTheNextWindowOfThatName) {
     windows.AddWindow("W");
     windows.Open("W");

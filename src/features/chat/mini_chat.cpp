@@ -31,6 +31,15 @@ std::string Summary(const ChatInfo& line, const Held<ChatInfo>& next) {
     return next && next->message == text && next->pid == line.pid ? "" : said(sender, text);
 }
 
+/// A chat window that fails to load never closes, and so never brings back what made way for it: without the city's
+/// controls the player could not even walk.
+Task GiveBackIfItFails(WindowPtr chat, WindowPtr mini, bool city) {
+    co_await Until([&] { return !chat->IsLoading(); });
+    if (chat->LoadFailure().empty()) co_return;
+    if (city) City::Instance().HideHandler(true);
+    if (mini && mini->isOpen) mini->Show();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(MiniChatMgr);
@@ -46,9 +55,13 @@ void MiniChatMgr::RefreshInfo() {
 }
 
 void MiniChatMgr::OnClick() {
-    if (IsOpen("MainBtnUI")) City::Instance().HideHandler(false);
-    Open("ChatUI");
-    if (const WindowPtr window = GUIManager::Instance().FindWindow("MiniChatUI")) window->Hide();
+    GUIManager& gui = GUIManager::Instance();
+    const bool hidesCity = IsOpen("MainBtnUI");
+    if (hidesCity) City::Instance().HideHandler(false);
+    const WindowPtr chat = gui.OpenWindow("ChatUI");
+    const WindowPtr mini = gui.FindWindow("MiniChatUI");
+    if (mini) mini->Hide();
+    if (chat) gui.StartTask(GiveBackIfItFails(chat, mini, hidesCity));
 }
 
 void MiniChatMgr::CheckRedpacket(std::string_view text) {

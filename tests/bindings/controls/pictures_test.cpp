@@ -148,12 +148,28 @@ TEST_F(Pictures, ALinkLabelOpensOnlyWebLinksAndCallsNoScript) {
     Click("link");
     EXPECT_EQ(log.errors.size(), 1);
     EXPECT_THAT(TakeTrace(), testing::IsEmpty());
+}
 
-    link->label->overflow = Overflow::ClampContent;
-    link->label->SetSize(101, 31);
-    link->label->pivot = Pivot::TopLeft;
+TEST_F(Pictures, OnlyCreationAndItsOwnCallsSetALinkLabelsTouchArea) {
+    PutRow(ConfigUIText{.id = 13, .text = "a link that is long"});
+    Show(R"({"name": "link", "kind": "GUI_URLLABEL", "INDEX": 13, "UILABELPIVOT": 0})");
+    StepFrames(3);
+    const auto link = The<GUIUrlLabel>("link");
+    const Ref<Label> label = link->label;
+    EXPECT_NE(link->collider->size, Vec3(label->Size(), 0)) << "loading does not resize it";
+
+    label->overflow = Overflow::ClampContent;
+    label->SetSize(101, 31);
     link->ChangeColliderSize();
-    EXPECT_EQ(link->collider->center, Vec3(50, -15, 0));
+    StepFrames(3);
+    EXPECT_EQ(std::pair(link->collider->size, link->collider->center), std::pair(Vec3(101, 31, 0), Vec3(50, -15, 0)));
+
+    label->overflow = Overflow::ResizeFreely;
+    link->setText("other words");
+    const Vec3 resized = link->collider->size;
+    StepFrames(3);
+    EXPECT_EQ(link->collider->size, resized);
+    EXPECT_EQ(resized, Vec3(label->Size(), 0));
 }
 
 TEST_F(Pictures, ASoundControlPlaysOnlyWhatIsLoaded) {
