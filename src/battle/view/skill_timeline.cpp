@@ -75,8 +75,8 @@ void SkillAnimation::DoBeAttackAnim(bool beattackEnd) {
         if (!target || target->isForzen) continue;
         if (target->isMine != Attacker().isMine && row_->battackAni != 0) {
             if (!target->RoleAni) continue;
-            // A body that lies dead takes no hit clip, which would end in "stand" and get it up again; a later hit of
-            // the skill that killed it strikes it so. The hit shows on it all the same.
+            // A body that lies dead takes no hit clip: the clip ends in "stand" and would get it up again, as the
+            // second hit of an attack from behind, whose first let it die, would. The hit shows on it all the same.
             if (!target->isDie) {
                 target->StopAnim();
                 target->DoAnimCross(HitClip(), !beattackEnd ? "" : target->isSwim ? RoleClip::stun : RoleClip::stand);
