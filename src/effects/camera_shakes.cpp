@@ -59,7 +59,10 @@ struct PlayCamShake : TimedShake {
 REGISTER_EFFECT(PlayCamShake, (TimedShake), ());
 
 struct PlayCamShakeUI : TimedShake {
-    Ref<AnimationPlayer> FindShaker() const override { return ShakerOf(GameManager::Instance().guiCamera->Object()); }
+    Ref<AnimationPlayer> FindShaker() const override {
+        const auto camera = GameManager::Instance().guiCamera;
+        return camera ? ShakerOf(camera->Object()) : nullptr;
+    }
 };
 REGISTER_EFFECT(PlayCamShakeUI, (TimedShake), ());
 

@@ -14,7 +14,7 @@ struct copyOBJ : Component {
     int Num = 1;
 
     void OnStart() override {
-        // Each copy would hold this behaviour again, and start copying in its turn.
+        // Each copy would hold this behaviour again, and copy in its turn as it started, without end.
         if (CopyObj && Object().IsWithin(*CopyObj)) throw Error("it cannot copy itself");
         for (int i = 0; CopyObj && i < Num; ++i) {
             const auto copy = CopyObj->Copy(Object());

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/game_manager.h"
 #include "effect_stage.h"
 #include "effects/bloom.h"
 #include "effects/sound_players.h"
@@ -7,6 +8,7 @@
 #include "platform/engine/animation/animation_player.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/render/projector.h"
+#include "support/base/errors.h"
 #include "support/engine/sounds.h"
 
 namespace lantern {
@@ -46,6 +48,24 @@ TEST_F(CamerasAndClips, ShakesComeOnTheirSteps) {
         }
         EXPECT_EQ(shaken, expected) << fields;
     }
+}
+
+TEST_F(CamerasAndClips, AShakeWithNothingToShakeStaysIdleForGoodAndSaysNothing) {
+    const LogCapture log;
+    GameManager& game = GameManager::Instance();
+    game.guiCamera = {};
+    // The main camera has no parent to shake.
+    Playing("PlayCamShake", R"("addAni": "clip.json")");
+    Playing("PlayCamShakeUI", R"("addAni": "clip.json")");
+    StepFixed(2);
+
+    const auto rig = SceneObject::Create("rig");
+    camera->Object().SetParent(rig);
+    game.guiCamera = SceneObject::Create("gui")->Add<Camera>();
+    StepFixed(5);
+    EXPECT_FALSE(rig->Get<AnimationPlayer>());
+    EXPECT_FALSE(game.guiCamera->Object().Get<AnimationPlayer>());
+    EXPECT_EQ(log.all, "");
 }
 
 TEST_F(CamerasAndClips, PlayersChooseTheirClipAndSpeed) {

@@ -1,4 +1,6 @@
 #include "effect_stage.h"
+#include "platform/engine/scene/register_component.h"
+#include "support/base/errors.h"
 
 namespace lantern {
 namespace {
@@ -55,6 +57,43 @@ TEST_F(ShowingAndPlacing, ALayerChangeIsUndoneWhenTheBehaviourGoes) {
     EXPECT_EQ(object->Require("a")->Layer(), 13);
     object->GetAll().back()->DestroyNow();
     EXPECT_EQ(object->Require("a")->Layer(), 0);
+}
+
+/// Counts the objects that carry it. Beyond a bound it hides each new one, so that nothing on it starts: copies that
+/// would copy again without end come to an end.
+struct Census : Component {
+    static constexpr int bound = 20;
+    static inline int counted = 0;
+    void OnCreate() override {
+        if (++counted > bound) Object().SetActive(false);
+    }
+};
+BOOST_DESCRIBE_STRUCT(Census, (Component), ())
+REGISTER_COMPONENT(Census);
+
+TEST_F(ShowingAndPlacing, ACopierCopiesOnceAndNeverWhatHoldsIt) {
+    const auto copier = With("copyOBJ", R"("CopyObj": "b", "Num": 2)");
+    StepFrames(3);
+    std::vector<Vec3> copies;
+    for (const auto& child : copier->Children()) {
+        if (child->name == "b" && child != copier->Require("b")) copies.push_back(child->LocalPosition());
+    }
+    EXPECT_EQ(copies, std::vector<Vec3>(2, Vec3(0)));
+
+    // A copy of what holds the copier would hold a copier too, which would copy again as it started.
+    const LogCapture log;
+    for (const char* holder : {R"({"components": [{"class": "Census"}, {"class": "copyOBJ", "CopyObj": "/"}]})",
+                               R"({"components": [{"class": "Census"}], "children": [
+                                   {"name": "a", "components": [{"class": "copyOBJ", "CopyObj": "/"}]}]})"}) {
+        Census::counted = 0;
+        const auto held = Spawn(holder);
+        StepFrames(2);
+        EXPECT_EQ(Census::counted, 1) << holder;
+        held->Destroy();
+        StepFrames();
+    }
+    EXPECT_THAT(log.errors, testing::Each(testing::HasSubstr("cannot copy itself")));
+    EXPECT_EQ(log.errors.size(), 2);
 }
 
 TEST_F(ShowingAndPlacing, EachPlacerEndsWhereItShould) {

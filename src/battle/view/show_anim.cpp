@@ -1,6 +1,7 @@
 #include "battle/view/show_anim.h"
 
 #include "base/log.h"
+#include "platform/engine/scene/time.h"
 
 namespace lantern {
 
@@ -17,7 +18,10 @@ void ShowAnim::Update() {
     Run(&SkillAnimation::Update);
     if (!current_ || !current_->IsOver()) return;
     current_ = nullptr;
-    if (nextRecordInfo_) InitInfo(*std::exchange(nextRecordInfo_, {}));
+    if (!nextRecordInfo_) return;
+    InitInfo(*std::exchange(nextRecordInfo_, {}));
+    // The rest of the skill that has ended counts this frame for the one that waited for it.
+    if (current_) current_->StartRestAt(Time::Delta());
 }
 
 void ShowAnim::ExitFight() {

@@ -21,6 +21,8 @@ public:
     /// Plays no more of it: the attacker is back at once, and the callback runs in the next frame.
     void CutShort();
     bool IsOver() const { return curActState_ == ActState::Over; }
+    /// The rest after the skill, when it comes, counts from these seconds.
+    void StartRestAt(float seconds) { delayIndex_ = seconds; }
     /// Answers the callback, once, when the hits have landed.
     std::function<void()> TakeDueCallback() { return hitsLanded_ ? std::exchange(use_.callback, {}) : nullptr; }
 

@@ -73,9 +73,14 @@ void SkillAnimation::EndStrike() {
 void SkillAnimation::DoBeAttackAnim(bool beattackEnd) {
     for (const auto& target : use_.defactors) {
         if (!target || target->isForzen) continue;
-        if (target->isMine != Attacker().isMine && row_->battackAni != 0 && !target->isDie) {
-            target->StopAnim();
-            target->DoAnimCross(HitClip(), !beattackEnd ? "" : target->isSwim ? RoleClip::stun : RoleClip::stand);
+        if (target->isMine != Attacker().isMine && row_->battackAni != 0) {
+            if (!target->RoleAni) continue;
+            // A body that lies dead takes no hit clip: the clip ends in "stand" and would get it up again, as the
+            // second hit of an attack from behind, whose first let it die, would. The hit shows on it all the same.
+            if (!target->isDie) {
+                target->StopAnim();
+                target->DoAnimCross(HitClip(), !beattackEnd ? "" : target->isSwim ? RoleClip::stun : RoleClip::stand);
+            }
             target->PlayDam();
         }
         CreateEffectArr(row_->byAtkEffectId, CueOn(target));
@@ -85,6 +90,7 @@ void SkillAnimation::DoBeAttackAnim(bool beattackEnd) {
 
 void SkillAnimation::DoBeAttackAnimFlyobj(ShowActor& target) const {
     if (target.isForzen) return;
+    // As at a strike.
     if (!target.isDie) target.DoAnimCross(HitClip(), RoleClip::stand);
     CreateEffectArr(row_->byAtkEffectId, CueOn(target));
     target.PlayDam();

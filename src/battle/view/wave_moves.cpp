@@ -112,8 +112,11 @@ void WaveDirector::StartElevator(Ref<SceneObject> elevator, bool carriesTeam) co
 void WaveDirector::WaitElevatorMove() {
     if (!WaitIsOver(Time::UnscaledDelta())) return;
     Alight();
-    // Those of an earlier move may be 0.
-    speeds_.RunToRotSpeed = speeds_.RunToOffsetSpeed = RigSpeeds::usualTurn;
+    // The ride goes on at the speeds of the last automatic move. One that had nothing to turn or shift left a speed
+    // of 0, at which the camera would never arrive: that one turns or shifts at the usual speed.
+    for (float* speed : {&speeds_.RunToRotSpeed, &speeds_.RunToOffsetSpeed}) {
+        if (*speed <= 0) *speed = RigSpeeds::usualTurn;
+    }
     renderer_.actors.ActorDoAnim(RoleClip::move);
     renderer_.SetState(State::MoveToTargetPos);
 }

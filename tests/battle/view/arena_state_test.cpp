@@ -102,19 +102,28 @@ TEST_F(Replays, ALostWaveBringsTheNextOwnTeamToTheSameGroup) {
     EXPECT_EQ(game->fightInfo->enemyteamCount, 2);
 }
 
-TEST_F(Replays, AnElevatorRideAfterAMoveWithNothingToTurnTurnsTheCameraAtTheUsualSpeed) {
-    SetMap(R"("mapManagerTransInfo": {"_1_TransType1": "AutoMove", "_2_TransType2": "ElevatorMoveBridge",
-        "elevator2": 0})");
-    SetReplay(PVP, {Won(), Won(), Won()});
-    Enter(GameStatus::ARENA);
-    const AnchorGroup& third = MapManager::Instance()->Group(2);
-    third.view->targetcamRot = {25, -20, 0};  // the first two look alike
-    StepUntil([&] { return renderer.Turn() == 3 && renderer.State() == State::MoveToTargetPos; });
-    const float before = renderer.rig.DegreesTo(third);
-    StepFrames(3);
-    EXPECT_NEAR(before - renderer.rig.DegreesTo(third), 5, 0.01) << "50 degrees a second";
-    StepToWave(3);
-    EXPECT_LT(renderer.rig.DegreesTo(third), 0.05);
+TEST_F(Replays, AnElevatorRideTurnsTheCameraAtTheSpeedOfTheMoveBeforeOrAtTheUsualOne) {
+    const struct {
+        float secondTurn;  // the second group's look, turned from the first's in the move's one second
+        float degreesInThreeFrames;
+    } cases[] = {{0, 5}, {10, 1}};
+    for (const auto& [secondTurn, degreesInThreeFrames] : cases) {
+        SCOPED_TRACE(secondTurn);
+        SetMap(R"("mapManagerTransInfo": {"_1_TransType1": "AutoMove", "_2_TransType2": "ElevatorMoveBridge",
+            "elevator2": 0})");
+        SetReplay(PVP, {Won(), Won(), Won()});
+        Enter(GameStatus::ARENA);
+        const MapManager& map = *MapManager::Instance();
+        map.Group(1).view->targetcamRot = map.Group(0).view->targetcamRot + Vec3(0, secondTurn, 0);
+        const AnchorGroup& third = map.Group(2);
+        third.view->targetcamRot = {25, -20, 0};
+        StepUntil([&] { return renderer.Turn() == 3 && renderer.State() == State::MoveToTargetPos; });
+        const float before = renderer.rig.DegreesTo(third);
+        StepFrames(3);
+        EXPECT_NEAR(before - renderer.rig.DegreesTo(third), degreesInThreeFrames, 0.01);
+        StepToWave(3);
+        EXPECT_LT(renderer.rig.DegreesTo(third), 0.05);
+    }
 }
 
 TEST_F(Replays, EveryRunInAndTransferBringsTeamAndCameraToTheirAnchors) {

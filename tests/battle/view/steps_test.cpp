@@ -39,6 +39,12 @@ protected:
         return row;
     }
     float Fill(int position) const { return Actor(position).hpbarManager->hpBar->Object().LocalScale().x; }
+    /// The hits that have shown on its model.
+    int Marks(int position) const {
+        const auto model = Actor(position).ModelParent->Tree(Search::WithInactive);
+        const auto marks = std::ranges::count_if(model, [](const auto& part) { return part->name == hitMark; });
+        return static_cast<int>(marks) - 1;  // the model's own, which stays hidden
+    }
     Vec3 Place(int position) const { return Actor(position).Object().Position(); }
 };
 
@@ -112,6 +118,79 @@ TEST_F(ShownSteps, TheRestOfAStepWaitsForTheLastHitAndForAPause) {
     PlayToEnd();
     EXPECT_FLOAT_EQ(Fill(7), 0.4F);
     EXPECT_TRUE(Actor(0).isDie) << "the second skill has waited for the first";
+}
+
+TEST_F(ShownSteps, ADeadTargetLiesStillAndShowsEveryHit) {
+    const struct {
+        int model;
+        std::string entries;
+        int hits;
+    } cases[] = {
+        // Every hit of an attack from behind is a last one: the first lets the target die, the second strikes its body.
+        {4, Cast(0, skill, {7}) + HpFallsTo(7, 0), 2},
+        {0, HpFallsTo(7, 0) + Cast(0, skill, {7}), 2},
+        {1, HpFallsTo(7, 0) + Cast(0, skill, {7}), 1},
+    };
+    for (const auto& [model, entries, hits] : cases) {
+        SCOPED_TRACE(entries);
+        ConfigAtkTypeModel row = RowWith(model);
+        row.beAtkTime = {4, 10, 0};
+        row.atkAllTime = 14;
+        row.flyEffectId = "2";
+        PutRow(row);
+        OpenStep(entries);
+        ShowActor& target = Actor(7);
+        bool stoodUp = false;
+        int marks = 0;
+        // Until the body vanishes.
+        StepUntil([&] {
+            if (!target.ModelParent->IsActive()) return true;
+            stoodUp = stoodUp || (target.isDie && target.RoleAni->IsPlaying("stand"));
+            marks = Marks(7);
+            return false;
+        });
+        EXPECT_TRUE(target.isDie);
+        EXPECT_FALSE(stoodUp);
+        EXPECT_EQ(marks, hits);
+        PlayToEnd();
+    }
+}
+
+TEST_F(ShownSteps, ATargetWhoseAnimationHasGoneIsPassedOver) {
+    PutRow(RowWith(0));
+    OpenStep(Cast(0, skill, {7, 6}));
+    Actor(7).RoleAni->DestroyNow();
+    StepUntil([&] { return Marks(6) == 1; });
+    EXPECT_EQ(Marks(7), 0);
+    EXPECT_EQ(CountOf("spark"), 1);
+    PlayToEnd();
+}
+
+TEST_F(ShownSteps, ASkillThatWaitedForAnotherRestsAFrameLessAtHome) {
+    constexpr float eighth = 0.125F;
+    const auto stepUntil = [](const std::function<bool()>& holds) {
+        for (int frame = 0; !holds(); ++frame) {
+            ASSERT_LT(frame, 100);
+            StepFrames(1, eighth);
+        }
+    };
+    PutRow(RowWith(0));
+    // Who struck last, and the frames from its return home to the end of the step's skills.
+    const std::tuple<std::string, int, int> cases[] = {
+        {Cast(0, skill, {7}), 0, 5},
+        {Cast(0, skill, {7}) + Cast(1, skill, {6}), 1, 4},
+    };
+    for (const auto& [entries, attacker, frames] : cases) {
+        SCOPED_TRACE(entries);
+        OpenStep(entries);
+        const Vec3 home = Place(attacker);
+        const auto isHome = [&] { return glm::distance(Place(attacker), home) < 1e-4F; };
+        stepUntil([&] { return !isHome(); });
+        stepUntil(isHome);
+        int rested = 0;
+        for (; !renderer.showAnim.IsOver() && rested < 100; ++rested) StepFrames(1, eighth);
+        EXPECT_EQ(rested, frames);
+    }
 }
 
 TEST_F(ShownSteps, ACutInComesFirstAndOnlyThoseWhoTakePartStandOut) {

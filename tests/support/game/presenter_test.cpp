@@ -17,10 +17,12 @@ constexpr const char* figure = R"({
     {"class": "AnimationPlayer", "defaultClip": "stand", "clips": {
       "stand": "loop.json", "move": "loop.json", "stun": "loop.json", "die": "hold.json",
       "appear": "once.json", "attack1": "once.json", "bruise1": "once.json"}},
-    {"class": "RoleBonePos", "self": "/", "chest": "chest"}],
+    {"class": "RoleBonePos", "self": "/", "chest": "chest"},
+    {"class": "SetActiveByAniClip", "OpenObj": "mark"}],
   "children": [
     {"name": "HpPos", "localPosition": [0, 2, 0]},
-    {"name": "chest", "localPosition": [0, 1, 0], "components": [{"class": "RoleMeta"}]}]})";
+    {"name": "chest", "localPosition": [0, 1, 0], "components": [{"class": "RoleMeta"}]},
+    {"name": "mark", "active": false}]})";
 
 constexpr const char* bar = R"({
   "components": [{"class": "Panel"}, {"class": "HpBarManager",

@@ -25,6 +25,8 @@ protected:
     static constexpr int arrow = 2;      ///< flies for 0.3 seconds
     static constexpr int ice = 3;        ///< freezes
     static constexpr int usualRow = 11;  ///< of `ConfigAtkTypeModel`: runs up, and hits at step 4 of 8
+    /// Every hit on a model leaves a copy of its child of this name.
+    static constexpr const char* hitMark = "mark";
 
     PresenterTest();
 

@@ -34,8 +34,10 @@ protected:
         startTime_.Tick();
         const float goesOn = startDelay + flyDuration1 + secondsAtStop;
         if (startTime_.IsWithin(startDelay, flyDuration1)) out_.Move(Object());
-        // The way on begins after the stop; one of no length is flown in the frame that reaches it, before any end.
-        const bool afterStop = startTime_.Now() > goesOn || flyDuration2 <= 0;
+        // The way on begins after the stop. A way of no time to a flight's end would never be flown, for the flight
+        // ends in the frame that reaches it: such a way is flown in that frame, before the end.
+        const bool endsOnArrival = flyDuration2 <= 0 && secondsAtTarget <= 0;
+        const bool afterStop = startTime_.Now() > goesOn || endsOnArrival;
         if (afterStop && startTime_.IsWithin(goesOn, flyDuration2)) on_.Move(Object());
         if (startTime_.Now() >= goesOn + flyDuration2 + secondsAtTarget) Object().Destroy();
     }

@@ -40,7 +40,7 @@ TEST_F(Flights, KeepTheirTimetables) {
          17},
         {"GoStayToTarget",
          fat + R"("stayPos": [0, 2, 0], "flyDuration1": 0, "flyDuration2": 0)",
-         {{1, {3, 2, 0}}, {7, {3, 2, 0}}, {8, {3, 0, 0}}},
+         {{1, {3, 2, 0}}, {8, {3, 2, 0}}, {9, {3, 0, 0}}},
          12},
         {"BackToHome",
          R"("homeObj": "a", "offset": [0, 1, 0], "startDelay": 0.5)",
