@@ -1,5 +1,5 @@
-#include "city/city_test.h"
 #include "base/text.h"
+#include "city/city_test.h"
 #include "config/rows/hero.h"
 #include "config/rows/player.h"
 #include "model/team.h"
@@ -40,9 +40,8 @@ TEST_F(CityTest, ALeadHeroOfNewerTablesGetsTheStandInAndIsToldOfOnce) {
         GameManager::Instance().ChangeState(GameStatus::OPERA);
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
-    const auto lines = Split(log.all, '\n');
-    EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line.find(std::to_string(newer)) != std::string::npos; }), 1)
-        << log.all;
+    const auto told = [](const std::string& line) { return line.find(std::to_string(newer)) != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(Split(log.all, '\n'), told), 1) << log.all;
 }
 
 TEST_F(CityTest, OnlyTheLatestOfSeveralChangesIsBuilt) {
