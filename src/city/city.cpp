@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "assets/prefabs_factory.h"
+#include "base/log.h"
 #include "city/controllers.h"
 #include "core/change_game.h"
 #include "data/session.h"
@@ -132,6 +133,10 @@ void City::ChangePlayerName() const {
 
 bool City::CheckTaskPos(int pos, std::function<void()> callback) const {
     return IsChangeGame() || CityObj->CheckTaskPos(pos, std::move(callback));
+}
+
+void City::ReportUnknownLead(int hid) {
+    if (unknownLeads_.insert(hid).second) LogWarning("the hero {} that leads team 0 is not in ConfigHero", hid);
 }
 
 }  // namespace lantern

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_set>
 
 #include "base/list.h"
 #include "base/ref.h"
@@ -70,12 +71,17 @@ public:
     /// See `CityControl::CheckTaskPos`. In the change-game mode the avatar is always there already.
     bool CheckTaskPos(int pos, std::function<void()> callback) const;
 
+    /// Says once for each hero that leads team 0 and that the tables do not hold (a server's may be newer), for
+    /// whom the avatar stands in.
+    void ReportUnknownLead(int hid);
+
 private:
     Ref<CityPlayerControl> UsualController() const;
     void CreateUsualController(SceneObject& object);
 
     /// The root in which the city characters stand.
     Ref<SceneObject> peopled_;
+    std::unordered_set<int> unknownLeads_;
 };
 
 }  // namespace lantern

@@ -1,5 +1,6 @@
 // The player's own figures: avatar, follower, pet and mount.
 
+#include "city/city.h"
 #include "city/city_control.h"
 #include "config/rows/display.h"
 #include "config/rows/hero.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int noMount = -1;
 constexpr int testRoles = 5;
+/// A role resource that no table holds, so that the avatar stands in.
+constexpr int standIn = -1;
 
 void SetRidingClips(CityPlayerState& avatar, const std::string& stand, const std::string& move) {
     avatar.playerAniStr[static_cast<int>(PlayerState::ridestand)] = stand;
@@ -28,6 +31,12 @@ int MountResource(int ride) {
     return pet ? pet->resourceId : ConfigHero::Get(GameManager::Instance().defaultHeroID)->resourceID;
 }
 
+int OwnModel() {
+    if (const auto model = Database::FindHeroFashionID()) return *model;
+    City::Instance().ReportUnknownLead(Database::LeadHeroID());
+    return standIn;
+}
+
 }  // namespace
 
 std::string CityControl::OwnerName() const {
@@ -35,7 +44,7 @@ std::string CityControl::OwnerName() const {
 }
 
 void CityControl::CreateMine() {
-    const int resourceID = Database::GetHeroFashionID();
+    const int resourceID = OwnModel();
     if (std::exchange(heroResourceID, resourceID) == resourceID) return;
     RemoveAvatar();
     const std::string name = ModelNameOr(resourceID, "gunman");

@@ -99,7 +99,7 @@ void CityControl::Arrive() {
     GUIManager& windows = GUIManager::Instance();
     windows.RecordClear();
     windows.CloseAllUI();
-    windows.OpenWindow("MainBtnUI");
+    windows.OpenWindow(GUIManager::homeWindow);
     callback();
 }
 

@@ -33,6 +33,9 @@ BOOST_DESCRIBE_STRUCT(GuiRecord, (), (uiName, recordType))
 /// the parent of every form. ui/window_calls.h has the short forms that most code wants.
 class GUIManager : public SoleComponent<GUIManager>, public WindowLists {
 public:
+    /// The main screen over the city, to which every way back leads.
+    static constexpr const char* homeWindow = "MainBtnUI";
+
     GUIManager();
     ~GUIManager() override;
 

@@ -48,7 +48,6 @@ void GUIManager::OpenRecord(std::string self) {
 }
 
 void GUIManager::GoHome() {
-    const std::string homeWindow = "MainBtnUI";
     if (IsWindowOpen(homeWindow)) return;
     if (GameManager::Instance().Status() == GameStatus::HOME) {
         OpenWindow(homeWindow);

@@ -2,61 +2,13 @@
 
 #include <thread>
 
-#include "app/programs.h"
-#include "base/text.h"
+#include "app/proxied_game.h"
 #include "platform/device/files.h"
-#include "support/net/fault_proxy.h"
 
 namespace lantern {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The practice server behind a proxy, through which every connection of one installation of the client goes.
-class ProxiedGame {
-public:
-    ProxiedGame() { proxy.ForwardTo(server.Port()); }
-
-    /// Plays a scenario in which `fault(order)` has the proxy carry out the order, and waits until it has.
-    testing::AssertionResult Plays(const std::string& code) {
-        Program playing = client.Start(client.Scenario(fmt::format(R"lua(
-            local function fault(order)
-                print("fault: " .. order)
-                io.stdout:flush()
-                while not os.rename([[{0}]], [[{0}.seen]]) do os.execute("sleep 0.02") end
-            end
-            {1}
-        )lua",
-                                                                   (signals / "done").string(), code)));
-        std::string written;
-        for (std::string line = playing.ReadLine(); !line.empty(); line = playing.ReadLine()) {
-            written += line;
-            if (!line.starts_with("fault: ")) continue;
-            Carry(std::string(Trim(line.substr(7))));
-            signals.Write("done", "");
-        }
-        testing::AssertionResult played = playing.Succeeds();
-        if (!played) played << "after:\n" << written;
-        return played;
-    }
-
-    const DrivenClient& Client() const { return client; }
-
-private:
-    void Carry(const std::string& order) {
-        if (order == "cut") return proxy.Cut();
-        if (order == "stall") return proxy.Stall(true);
-        if (order == "flow") return proxy.Stall(false);
-        // An impossible length, and the stream can be trusted no more.
-        if (order == "garble") return proxy.Garble(std::string(64, '\xff'));
-        ADD_FAILURE() << "no such fault: " << order;
-    }
-
-    FaultProxy proxy;
-    const PracticeServer server{{"--game-port", std::to_string(proxy.Port())}};
-    const DrivenClient client{proxy.Port()};
-    const TempFolder signals;
-};
 
 /// The next start logs in by itself with the saved account, and finds the character that was made.
 constexpr const char* nextStart = R"lua(

@@ -1,9 +1,13 @@
+#include "base/text.h"
 #include "city/city_test.h"
 #include "config/rows/hero.h"
 #include "config/rows/player.h"
+#include "model/team.h"
+#include "net/messages/team.pb.h"
 #include "platform/engine/particles/particle_system.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/widgets/pictures/sprite_animation.h"
+#include "support/base/errors.h"
 #include "support/widgets/stage.h"
 
 namespace lantern {
@@ -22,6 +26,22 @@ TEST_F(CityTest, TheAvatarIsDressedForTheCity) {
     lua.Run("game.player.name = 'Eve'; manager:ChangeMine(); manager:ChangePlayerName()");
     EXPECT_EQ(control->playerObj.Get(), &model);
     EXPECT_EQ(PlateOf(control->Player), "Eve");
+}
+
+TEST_F(CityTest, ALeadHeroOfNewerTablesGetsTheStandInAndIsToldOfOnce) {
+    constexpr int newer = 29999;
+    session->teamListInfo[0]->list[0]->set_hid(newer);
+    const LogCapture log;
+    for (int visit = 0; visit < 2; ++visit) {
+        Settle();
+        ASSERT_TRUE(control->Player) << "visit " << visit;
+        EXPECT_EQ(control->playerObj->name, "gunman");
+        lua.Run("manager:CreateCityObj(); manager:ChangeMine()");
+        GameManager::Instance().ChangeState(GameStatus::OPERA);
+    }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    const auto told = [](const std::string& line) { return line.find(std::to_string(newer)) != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(Split(log.all, '\n'), told), 1) << log.all;
 }
 
 TEST_F(CityTest, OnlyTheLatestOfSeveralChangesIsBuilt) {

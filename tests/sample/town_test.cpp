@@ -12,6 +12,7 @@
 #include "net/messages/team.pb.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/random.h"
+#include "platform/engine/scene/time.h"
 #include "sample/packed_sample.h"
 #include "support/engine/hands.h"
 #include "support/engine/pixels.h"
@@ -73,8 +74,12 @@ TEST_F(SampleTown, EveryCharacterCanBeReachedAndNoPlateStraysIntoView) {
     Session()->ScenePlayershows.Add(Hold(ScenePlayerInfo{.name = "青禾$1", .role = 20002, .title = title}));
     City::Instance().ShowOtherPlayers();
     StepSeconds(0.5F);
-    const auto behindCamera = City::Instance().npcObjList.Last()->Require<CityNpc>()->title;
-    for (const Vec3 corner : behindCamera->titleName->WorldCorners()) {
+    const auto& characters = City::Instance().npcObjList;
+    const auto behind = std::ranges::find_if(characters, [&](const Ref<SceneObject>& character) {
+        return control->bindCamera->WorldToViewport(character->Position()).z < 0;
+    });
+    ASSERT_NE(behind, characters.end());
+    for (const Vec3 corner : (*behind)->Require<CityNpc>()->title->titleName->WorldCorners()) {
         EXPECT_GT(control->CityUICamera->WorldToViewport(corner).z, control->CityUICamera->farClip);
     }
     for (int point = control->taskPos.Count(); point >= 1; --point) {
@@ -83,6 +88,31 @@ TEST_F(SampleTown, EveryCharacterCanBeReachedAndNoPlateStraysIntoView) {
         EXPECT_TRUE(control->CheckTaskPos(point, {})) << point;
     }
     ExpectTheJoystickOnScreen();
+}
+
+TEST_F(SampleTown, AWalkToATaskPointQuickensOnlyAfterTwoSeconds) {
+    Enter();
+    constexpr int guard = 3;
+    const Vec3 post = control->taskPos[guard - 1]->Position();
+    const Vec3 away = glm::normalize(Place() - post);
+    struct Case {
+        float distance;
+        std::vector<float> speeds;
+    };
+    for (const auto& [distance, speeds] : {Case{4.5F, {1}}, Case{20, {1, 5}}}) {
+        SCOPED_TRACE(distance);
+        control->PlayerAgent->Object().SetPosition(post + away * distance);
+        StepFrames();
+        ASSERT_FALSE(control->CheckTaskPos(guard, {}));
+        std::vector<float> seen;
+        float seconds = 0;
+        for (; control->moveTarget && seconds < 10; seconds += Time::Delta()) {
+            if (seen.empty() || seen.back() != control->PlayerAgent->speed) seen.push_back(control->PlayerAgent->speed);
+            StepFrames();
+        }
+        EXPECT_EQ(seen, speeds);
+        EXPECT_EQ(seconds < 2, speeds.size() == 1) << seconds;
+    }
 }
 
 TEST_F(SampleTown, TheTerraceEndsAtItsRailing) {

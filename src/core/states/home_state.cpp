@@ -46,6 +46,11 @@ void HomeState::Enter(GameStatus) {
     GameManager::Instance().mainCamera->SetEnabled(false);
     GUIManager::Instance().OpenRecord(std::exchange(Session()->HomeStateFlag, ""));
     GuidManager::Instance().CheckGuidStart();
+    // The main window's script asks for the controller when the window opens. A way back to the city through the
+    // loading state, taken while the player stood in it, leaves that window open, and so its script does not ask.
+    if (GUIManager::Instance().IsWindowOpen(GUIManager::homeWindow) && !City::Instance().Controller()) {
+        City::Instance().CreateCityObj();
+    }
 }
 
 void HomeState::Exit(GameStatus) {

@@ -85,7 +85,7 @@ void FaultProxy::Stall(bool stalled) {
     Order([](std::vector<Link>&) {});
 }
 
-void FaultProxy::Garble(std::string bytes) {
+void FaultProxy::SendToClient(std::string bytes) {
     Order([bytes = std::move(bytes)](std::vector<Link>& links) {
         for (Link& link : links) link.client.pending += bytes;
     });

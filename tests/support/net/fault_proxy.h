@@ -35,7 +35,7 @@ public:
     /// While stalled it passes nothing on, either way, and closes nothing; new connections are taken, and stall too.
     void Stall(bool stalled);
     /// Sends the bytes to the client, after what the server has sent so far.
-    void Garble(std::string bytes);
+    void SendToClient(std::string bytes);
     /// How many connections it has taken so far.
     int Taken() const { return taken_; }
 
