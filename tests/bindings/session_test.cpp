@@ -65,7 +65,8 @@ TEST_F(SessionScripts, ReadNilForEveryFieldThatANewRootsRecordsHoldNoValueIn) {
         "myGuildMissionInfo.task firstpay.awards firstpay.shows IntegralGiftinfo.segs IntegralGiftinfo.task "
         "worshipinfo.sname worshipinfo.name worshipinfo.reward Worldbossinfo.allranksinfo godfightinfo.homeInfo "
         "godfightinfo.paiweOppos godfightinfo.finalplayers pengLaiInfo.myguild pengLaiInfo.opguild "
-        "pengLaiInfo.myinfo oreHomeInfo.myOre oreHomeInfo.myhelp oreHomeInfo.ore PVPteam.team";
+        "pengLaiInfo.myinfo oreHomeInfo.myOre oreHomeInfo.myhelp oreHomeInfo.ore PVPteam.team "
+        "allRankingListinfo.levelRanking.todayinfo allRankingListinfo.marryRanking.yestodayinfo";
     for (const std::string& field : Split(absent, ' ')) ExpectValues({{"fresh." + field, "nil"}});
     // The queries that hand such a field over answer nil for it.
     state.Run("Database.game = fresh");
