@@ -33,10 +33,20 @@ public:
     }
 
     bool IsPresent() const { return present_; }
+    /// The value, to change in place: one that was absent is now there, and empty.
+    T& Edit() {
+        present_ = true;
+        return value_;
+    }
 
     operator const T&() const { return value_; }  // NOLINT(google-explicit-constructor)
     const T& operator*() const { return value_; }
     const T* operator->() const { return &value_; }
+    decltype(auto) operator[](auto index) const
+        requires requires(const T& value) { value[index]; }
+    {
+        return value_[index];
+    }
     auto begin() const
         requires requires(const T& value) { value.begin(); }
     {

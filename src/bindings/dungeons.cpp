@@ -45,7 +45,7 @@ SCRIPT_BINDINGS(Dungeons) {
         .Op("GetOpenedMin", [] { return lua::ToTable(Session()->vanityInfo->myOpenedMinedic.Values()); })
         .Op("CheckMinisOpen", [](int mid) { return Session()->vanityInfo->myOpenedMinedic.Contains(mid); })
         .Op("GetMininfo", [](int mid) { return lua::ToTable(Session()->vanityInfo->myOpenedMinedic.At(mid)); })
-        .Op("ClearReUI", [] { Session()->vanityInfo->ReUI.clear(); });
+        .Op("ClearReUI", [] { Session()->vanityInfo->ReUI = ""; });
 }
 
 }  // namespace lantern

@@ -6,16 +6,19 @@
 #include "ui/script/lua_plus_behaviour.h"
 
 namespace lantern::Database {
-namespace {
 
-void setItem(const Items& items, int place, int wentToEnd) {
-    const auto script = items[0]->Parent()->GetInParents<LuaPlusBehaviour>();
-    if (!script) throw Error("no script lies above {}", items[0]->Path());
-    const int neighbour = wentToEnd ? place - 1 : place + 1;
-    script->GetFunction(Session()->luaFunctionName).Call(items[place], place, wentToEnd, items[neighbour]->name);
+void setItem(const Items& t, int indexCount, int IsShowDownUp) {
+    enum Moved { toFront, toEnd };
+    const auto script = t[0]->Parent()->GetInParents<LuaPlusBehaviour>();
+    if (!script) throw Error("no script lies above {}", t[0]->Path());
+    const auto refill = script->GetFunction(Session()->luaFunctionName);
+    const int last = t.Count() - 1;
+    switch (IsShowDownUp) {
+        case toFront: return refill.Call(t[0], indexCount, IsShowDownUp, t[1]->name);
+        case toEnd: return refill.Call(t[last], indexCount, IsShowDownUp, t[last - 1]->name);
+        default: return refill.Call(t[0], indexCount, IsShowDownUp, std::string());
+    }
 }
-
-}  // namespace
 
 void SetImg(const std::string& imgName, SceneObject& obj) {
     if (const auto image = obj.Get<GUIImage>()) image->ChangeTextureValueMake(imgName);

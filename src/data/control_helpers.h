@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace lantern {
+#include "ui/controls/item_lists.h"
 
-class SceneObject;
+namespace lantern {
 
 namespace Database {
 
@@ -17,6 +17,9 @@ void SetImg(const std::string& imgName, SceneObject& obj);
 /// above them refills an item that has moved, in the function that `GameData::luaFunctionName` names at that time.
 /// That gets the item, its place, 1 if it went to the end or 0 if to the front, and the name of its neighbour.
 void CallScrollGridFunction(SceneObject& obj, int loopCount);
+/// The refill of those lists, for scripts to be given none: `IsShowDownUp` 0 refills the first of the items `t`, named
+/// after the second; 1 the last, named after the one before it; anything else the first, with the name "".
+void setItem(const Items& t, int indexCount, int IsShowDownUp);
 
 }  // namespace Database
 

@@ -23,7 +23,7 @@ auto MemberKeys(const Held<GuildMember>& member) {
 
 HeldList<GuildMember> GetGuildMemberSortlist() {
     const int me = Session()->player->pid;
-    auto members = Session()->myguildInfo->guildMember.Values();
+    auto members = Session()->myguildInfo->guildMember->Values();
     SortBy(members, [me](const auto& member) { return std::tuple(member->pid != me, MemberKeys(member)); });
     return members;
 }
@@ -73,7 +73,12 @@ void SetFortState(bool flag) {
     const auto guild = flag ? session->pengLaiInfo->myguild : session->pengLaiInfo->opguild;
     std::ranges::fill(session->fortPos, 0);
     if (!guild) return;
-    for (const auto& defender : guild->defends) session->fortPos[defender->position() - 1] += defender->blood();
+    for (const auto& defender : guild->defends) {
+        // A defender at a position that the fortress lacks stands nowhere: the others must still be shown.
+        if (const int place = defender->position() - 1; session->fortPos.HasIndex(place)) {
+            session->fortPos[place] += defender->blood();
+        }
+    }
 }
 
 }  // namespace lantern::Database

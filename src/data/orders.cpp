@@ -156,10 +156,14 @@ void GetFriendInfoSort(HeldList<FriendInfo> friends) {
     const auto mine = Session()->myguildInfo;
     const auto guild = mine ? mine->info : nullptr;
     Sort(friends, [&](const Held<FriendInfo>& a, const Held<FriendInfo>& b) {
-        // A friend outside any guild has the empty name, which is not the player's guild. Leaving that friend out
-        // of the guild key instead would make the comparison no order at all.
+        // A friend outside any guild has the empty name, which is no guild at all, so it is not the player's even
+        // when the player's own guild has no name. Leaving that friend out of the guild key instead would make the
+        // comparison no order at all.
+        const auto ofMyGuild = [&](const FriendInfo& each) {
+            return guild && !guild->name.empty() && each.guildName == guild->name;
+        };
         const auto rank = [&](const FriendInfo& each) {
-            return std::tuple(each.online, guild && each.guildName == guild->name, each.power, each.relation);
+            return std::tuple(each.online, ofMyGuild(each), each.power, each.relation);
         };
         return rank(*b) <=> rank(*a);
     });

@@ -31,6 +31,8 @@ ConfigActMoleRank AwardFor(int rank) {
 
 }  // namespace
 
+// Each damage entry is listed once, at the hero's level in the first of its player's teams that holds it. Listing it
+// again for every team walked before that one, at level 0, would rank the same damage more than once.
 HeldList<FightResultDam> GetDamRank() {
     const auto fight = Session()->arenaFightResult;
     HeldList<FightResultDam> ranking;

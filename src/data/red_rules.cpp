@@ -122,7 +122,7 @@ bool CheckFriendUIRedState() {
 }
 
 bool GuildApplysRedPoint() {
-    return !Session()->myguildInfo->applies.empty();
+    return !Session()->myguildInfo->applies->empty();
 }
 
 bool GuildSkillRedPoint(int id) {
@@ -142,7 +142,7 @@ namespace {
 bool WelfareDue(int (*need)(int)) {
     const auto guild = Session()->myguildInfo;
     if (!guild->info || !guild->info->attrs.HasIndex(guildLiveliness)) return false;
-    if (!guild->datas.HasIndex(welfareTaken) || guild->datas[welfareTaken] == 1) return false;
+    if (!guild->datas->HasIndex(welfareTaken) || guild->datas[welfareTaken] == 1) return false;
     return guild->info->attrs[guildLiveliness] >= need(welfareGuildLivelinessId) &&
            guild->todaylive >= need(welfareOwnLivelinessId);
 }

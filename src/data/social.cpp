@@ -72,7 +72,7 @@ Held<InviteInfo> GetInviteInfo() {
 }
 
 int GetPlayerGuildOffice(int pid) {
-    const auto member = Session()->myguildInfo->guildMember.ValueOr(pid);
+    const auto member = Session()->myguildInfo->guildMember->ValueOr(pid);
     return member ? member->job : noGuildOffice;
 }
 

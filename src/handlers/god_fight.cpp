@@ -41,15 +41,17 @@ void ReceivePBGodFightHomeResponse(NetMessage& message) {
 void ReceivePBGodMatchFightResponse(NetMessage& message) {
     const auto answer = message.To<PBGodMatchFightResponse>();
     if (Refused(*answer)) return Close(matchWindow);
-    const auto standing = Session()->godfightinfo->homeInfo;
     Close(opponentsWindow);
-    if (answer->win() != won) {
-        standing->beforwins = answer->win();
-    } else if (standing->daywins < mostDailyWins) {
-        ++standing->daywins;
+    // Before any home answer there is no standing to change; the fight is replayed all the same.
+    if (const auto standing = Session()->godfightinfo->homeInfo) {
+        if (answer->win() != won) {
+            standing->beforwins = answer->win();
+        } else if (standing->daywins < mostDailyWins) {
+            ++standing->daywins;
+        }
+        standing->star = answer->star();
+        standing->rank = answer->rank();
     }
-    standing->star = answer->star();
-    standing->rank = answer->rank();
     KeepReplay(FightType::GODFIGHT, answer->win(), answer->record(), answer->reward());
     IfOpen(matchWindow).Call("FightRecive");  // which starts the replay
 }
@@ -58,8 +60,12 @@ void ReceivePBGodRefreshOppoResult(NetMessage& message) {
     const auto answer = message.To<PBGodRefreshOppoResult>();
     if (Refused(*answer)) return;
     const auto godFight = Session()->godfightinfo;
-    godFight->homeInfo->rank = answer->myrank();
-    godFight->paiweOppos = RecordsFrom<GodPlayerInfo>(answer->oppos());
+    if (const auto standing = godFight->homeInfo) standing->rank = answer->myrank();
+    if (!answer->oppos().empty()) {
+        auto& opponents = godFight->paiweOppos.Edit();
+        opponents.Clear();
+        opponents.AddRange(RecordsFrom<GodPlayerInfo>(answer->oppos()));
+    }
     godFight->paiweiRefreshCD = answer->cdtime();
     if (const auto opponents = IfOpen(opponentsWindow)) return opponents.Call("Receiveplayerinfo");
     Open(opponentsWindow);

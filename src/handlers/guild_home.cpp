@@ -81,8 +81,9 @@ void ReceivePBGuildInfoRefresh(NetMessage& message) {
     const auto push = message.To<PBGuildInfoRefresh>();
     const auto guild = Session()->myguildInfo;
     guild->info->attrs = ToList(push->attrs());
-    for (const auto& member : push->members()) guild->guildMember.Set(member.pid(), GuildMember::From(member));
-    for (const int pid : push->removes()) guild->guildMember.Remove(pid);
+    auto& members = guild->guildMember.Edit();
+    for (const auto& member : push->members()) members.Set(member.pid(), GuildMember::From(member));
+    for (const int pid : push->removes()) members.Remove(pid);
 }
 
 void ReceivePBMemberManageResponse(NetMessage& message) {

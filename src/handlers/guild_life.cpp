@@ -41,7 +41,7 @@ void ReceivePBGuildTaskHomeResponse(NetMessage& message) {
 void ShowTaskReward(const GuildMissionInfo& tasks) {
     constexpr int guildActivityId = 604;
     constexpr int ownActivityId = 700;
-    const auto accepted = tasks.task.Where([&](const auto& task) { return task->key() == tasks.accept; });
+    const auto accepted = tasks.task->Where([&](const auto& task) { return task->key() == tasks.accept; });
     if (accepted.empty()) return;
     const auto reward = ConfigGuildTaskReward::Get(accepted.Last()->value() + 1);
     ShowRewards({{Currency::coins, reward->money},
@@ -88,11 +88,12 @@ void ReceivePBGuildDataGetResponse(NetMessage& message) {
     const auto answer = message.To<PBGuildDataGetResponse>();
     if (Refused(*answer)) return;
     const auto session = Session();
+    List<int> datas = session->myguildInfo->datas;  // names the record's own counts
     if (answer->type() == donations) {
-        ++session->myguildInfo->datas[donations];
+        ++datas[donations];
         IfOpen("Guild_DonateUI").Call("ShowInfo");
     } else if (answer->type() == wagesTaken) {
-        session->myguildInfo->datas[wagesTaken] = 1;
+        datas[wagesTaken] = 1;
         if (const auto welfare = IfOpen("Guild_WelfareUI")) {
             const int paid = At(answer->reward(), 0).value();
             const auto office = ConfigGuildOffice::Get(Database::GetPlayerGuildOffice(session->player->pid));
@@ -105,7 +106,8 @@ void ReceivePBGuildDataGetResponse(NetMessage& message) {
 
 void TakeFeast(MyGuildInfo& guild) {
     constexpr int feastBuilding = 3;
-    guild.datas[feastTaken] = 1;
+    List<int> datas = guild.datas;  // names the record's own counts
+    datas[feastTaken] = 1;
     IfOpen(feastWindow).Call("ShowInfo");
     IfOpen("MainBtnUI").Call("ReceiveGuildSupply");
     const auto feast = ConfigGuildBuilding::Get(guild.info->builds[feastBuilding]);

@@ -129,7 +129,7 @@ void ReceivePBWBossCdTimeResponse(NetMessage& message) {
             IfOpen("PvPUI").Call("ReceivePBWBossCdTimeResponse");
             break;
         case GODFIGHT:
-            Session()->godfightinfo->homeInfo->cdtime = 0;
+            if (const auto standing = Session()->godfightinfo->homeInfo) standing->cdtime = 0;
             IfOpen("GodskingportsMasselectionUI").Call("ReceiveClearcd");
             break;
         case THEGUILDWAR: IfOpen("TheGuildWarUI").Call("UpdateCdtime"); break;

@@ -15,10 +15,11 @@ namespace lantern {
 
 /// A timed activity.
 struct ActivityInfo {
+    // Its texts are absent in one that a script makes.
     int aid = 0;
     int plan = 0;
-    std::string title;
-    std::string desc;
+    Absentable<std::string> title;
+    Absentable<std::string> desc;
     int64_t start = 0;
     int64_t ended = 0;
     int64_t stop = 0;
@@ -26,12 +27,12 @@ struct ActivityInfo {
     int setting = 0;
     int priority = 0;
     int state = 0;  ///< 1 while it shows a red point
-    std::string icon;
+    Absentable<std::string> icon;
     int64_t value = 0;
     HeldList<protobuf::PBAchieveItem> achieve;
     HeldList<protobuf::PBExchangeItem> exchange;
     bool islook = false;
-    std::string mainicon;
+    Absentable<std::string> mainicon;
 
     static Held<ActivityInfo> From(const protobuf::PBActivityInfo& activity);
 };
@@ -60,8 +61,8 @@ BOOST_DESCRIBE_STRUCT(ServerStartHomeInfo, (), (firstlook, infosdic, chips, shop
 /// The score activity.
 struct IntegralGiftInfo {
     int score = 0;
-    HeldList<protobuf::PBScoreSegment> segs;
-    HeldList<protobuf::exchangeTask> task;
+    Absentable<HeldList<protobuf::PBScoreSegment>> segs;
+    Absentable<HeldList<protobuf::exchangeTask>> task;
 };
 BOOST_DESCRIBE_STRUCT(IntegralGiftInfo, (), (score, segs, task))
 

@@ -10,11 +10,12 @@ class PBOnlineGiftResponse;
 
 namespace lantern {
 
+/// Its texts are absent in one that the server has not described.
 struct ActivityDailyParam {
     int aid = 0;
-    std::string name;
-    std::string icon;
-    std::string ui;
+    Absentable<std::string> name;
+    Absentable<std::string> icon;
+    Absentable<std::string> ui;
     int sort = 0;
     int state = 0;
     List<int64_t> info;
@@ -51,13 +52,13 @@ BOOST_DESCRIBE_STRUCT(MorrowRewardInfo, (), (canGet, reward))
 
 struct WorshipInfo {
     int sid = 0;
-    std::string sname;
-    std::string name;
+    Absentable<std::string> sname;
+    Absentable<std::string> name;
     int model = 0;
     int title = 0;
     int today = 0;
     int total = 0;
-    Entries reward;
+    Absentable<Entries> reward;  ///< no answer gives it: the rewards of a worship are only shown
 };
 BOOST_DESCRIBE_STRUCT(WorshipInfo, (), (sid, sname, name, model, title, today, total, reward))
 

@@ -53,6 +53,13 @@ struct MessageField {
     void Read(List<int64_t>& values) const;
     void Read(List<std::string>& values) const;
 
+    template <class T, class Self = MessageField>
+        requires requires(const Self& source, T& read) { source.Read(read); }
+    void Read(Absentable<T>& value) const {
+        T read;
+        Read(read);
+        value = std::move(read);
+    }
     template <MessageClass T>
     void Read(Held<T>& value) const {
         const google::protobuf::Message* present = SubMessage(T::descriptor());

@@ -22,8 +22,9 @@ Held<GodFighthomeInfo> GodFighthomeInfo::From(const protobuf::PBGodFightHomeResp
 }
 
 void GodFightInfo::ScreenTofinals() {
-    finalplayers.Clear();
-    finalplayers.AddRange(homeInfo->Finalfightplayers.Where([](const auto& player) { return player->wins > 1; }));
+    auto& finals = finalplayers.Edit();
+    finals.Clear();
+    finals.AddRange(homeInfo->Finalfightplayers.Where([](const auto& player) { return player->wins > 1; }));
 }
 
 void GodFightInfo::ScreenTogroup() {

@@ -66,10 +66,11 @@ BOOST_DESCRIBE_STRUCT(GodFighthomeInfo, (), (star, rank, daywins, cdtime, beforw
 struct GodFightInfo {
     static constexpr int groupCount = 8;
 
-    Held<GodFighthomeInfo> homeInfo = Hold(GodFighthomeInfo{});
-    HeldList<GodPlayerInfo> paiweOppos;
+    // `homeInfo`, `paiweOppos` and `finalplayers` are absent until the answers that give them.
+    Held<GodFighthomeInfo> homeInfo;
+    Absentable<HeldList<GodPlayerInfo>> paiweOppos;
     int64_t paiweiRefreshCD = 0;
-    HeldList<GodFinalPlayerInfo> finalplayers;
+    Absentable<HeldList<GodFinalPlayerInfo>> finalplayers;
     OrderedMap<int, HeldList<GodFinalPlayerInfo>> groupPlayersDic;  ///< by group, from 1
     List<ShownAsTable<HeldList<GodFinalPlayerInfo>>> groupPlayerstables;
 

@@ -29,8 +29,9 @@ void MyGuildInfo::SetGuildInfo(const protobuf::PBGuildHomeResponse& answer) {
     if (!answer.has_info()) throw Error("the guild-home answer names no guild");
     CopyNamesakes(*this, answer);
     info = GuildInfo::From(answer.info());
-    guildMember.Clear();
-    for (const auto& member : answer.member()) guildMember.Set(member.pid(), GuildMember::From(member));
+    auto& members = guildMember.Edit();
+    members.Clear();
+    for (const auto& member : answer.member()) members.Set(member.pid(), GuildMember::From(member));
 }
 
 List<int> MyGuildInfo::GetSkillType() {
@@ -46,7 +47,7 @@ List<int> MyGuildInfo::GetSkillType() {
 Held<GuildSkillInfo> MyGuildInfo::GetSkillInfo(int type) const {
     const auto entry = FirstWithKey(skills, type);
     const int learned = entry ? entry->value() : 1;
-    const int officeBonus = ConfigGuildOffice::Get(guildMember.At(Session()->player->pid)->job)->addSkill;
+    const int officeBonus = ConfigGuildOffice::Get(guildMember->At(Session()->player->pid)->job)->addSkill;
     const int maxlevel = ConfigGuildBuilding::Get(info->level)->skillLevel;
 
     const auto rows = DataManager::Getguildskills(type).value_or(List<ConfigGuildSkill::Ptr>());

@@ -74,19 +74,20 @@ BOOST_DESCRIBE_STRUCT(GuildSkillInfo, (), (nowskill, nextskill, actskill, maxlev
 
 /// The player's own guild.
 struct MyGuildInfo {
-    Held<GuildInfo> info;  ///< absent until the first guild-home answer
-    HeldMap<int, GuildMember> guildMember;
+    // All but the numbers are absent until the first guild-home answer, and `applies` until the first list of them.
+    Held<GuildInfo> info;
+    Absentable<HeldMap<int, GuildMember>> guildMember;
     int progress = 0;
-    List<int> boxes;
+    Absentable<List<int>> boxes;
     int changeIcon = 0;
     int changeName = 0;
     int signNum = 0;
-    Entries skills;  ///< type and learned level
-    List<int> datas;
+    Absentable<Entries> skills;  ///< type and learned level
+    Absentable<List<int>> datas;
     int todaylive = 0;
     std::optional<List<int>> types;
-    HeldList<protobuf::PBGApply> applies;
-    Entries showModel;
+    Absentable<HeldList<protobuf::PBGApply>> applies;
+    Absentable<Entries> showModel;
     int sign = 0;
 
     void SetGuildInfo(const protobuf::PBGuildHomeResponse& answer);
@@ -105,7 +106,7 @@ struct GuildMissionInfo {
     int finish = 0;
     int accept = 0;
     int count = 0;
-    Entries task;
+    Absentable<Entries> task;
 };
 BOOST_DESCRIBE_STRUCT(GuildMissionInfo, (), (finish, accept, count, task))
 

@@ -21,11 +21,8 @@ void GBattleInfo::SetGBattleInfo(const protobuf::PBGBattleInfo& guild) {
 void PengLaiInfo::SetPengLaiInfo(const protobuf::PBGBattleHomeResponse& answer) {
     CopyNamesakes(*this, answer);
     Update(myguild, answer.myguild());
-    if (answer.has_opguild()) {
-        Update(opguild, answer.opguild());
-    } else {
-        opguild = nullptr;
-    }
+    // An opponent once held stays the same record, emptied by an answer that names none.
+    if (opguild || answer.has_opguild()) Update(opguild, answer.opguild());
 }
 
 void PengLaiInfo::SetPengLaiInfo(const protobuf::PBGBattleFightResponse& answer) {

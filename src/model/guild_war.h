@@ -44,7 +44,7 @@ struct PengLaiInfo {
     int state = 0;
     int apply = 0;
     Held<GBattleInfo> myguild;
-    Held<GBattleInfo> opguild;  ///< absent while there is no opponent
+    Held<GBattleInfo> opguild;  ///< absent until an answer names an opponent
     Held<protobuf::PBGBattlePlayer> myinfo;
     int season = 0;
 

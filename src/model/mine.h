@@ -29,7 +29,7 @@ BOOST_DESCRIBE_STRUCT(MinInfo, (), (mid, tier, before, after, cell, reward))
 /// What the minesweeper windows remember.
 struct VanityInfo {
     int beforid = -1;
-    std::string ReUI;
+    Absentable<std::string> ReUI;
     bool isBoss = false;
     bool isShowReward = true;
     bool isFight = false;

@@ -29,8 +29,8 @@ BOOST_DESCRIBE_STRUCT(GuwuCount, (), (guwucount, playtypenum))
 struct OreHomeInfo {
     int output = 0;
     int64_t cd = 0;
-    Held<protobuf::PBOreHaver> myOre;
-    HeldList<protobuf::PBOreHaver> myhelp;
+    Held<protobuf::PBOreHaver> myOre;  ///< this and the rest absent until the first home answer
+    Absentable<HeldList<protobuf::PBOreHaver>> myhelp;
     Held<protobuf::PBOreInfo> ore;
 
     void SetOreHomeInfo(const protobuf::PBOreHomeResponse& answer);

@@ -17,8 +17,8 @@ struct RankingListInfo {
     int selfRank = 0;
     int64_t selfData = 0;
     int change = 0;
-    ShownAsTable<HeldList<protobuf::PBRankInfo>> todayinfo;
-    ShownAsTable<HeldList<protobuf::PBRankInfo>> yestodayinfo;
+    Absentable<ShownAsTable<HeldList<protobuf::PBRankInfo>>> todayinfo;  ///< absent until `dictoTable`
+    Absentable<ShownAsTable<HeldList<protobuf::PBRankInfo>>> yestodayinfo;
 
     static Held<RankingListInfo> From(const protobuf::PBCommonRankResponse& answer);
 

@@ -61,7 +61,7 @@ BOOST_DESCRIBE_STRUCT(KillStarInfo, (), (Teaminfos, Teamroominfo))
 struct TeamTowerInfo {
     int floor = 0;
     int reward = 0;
-    Entries rewards;
+    Absentable<Entries> rewards;  ///< no answer gives it
 };
 BOOST_DESCRIBE_STRUCT(TeamTowerInfo, (), (floor, reward, rewards))
 

@@ -38,9 +38,9 @@ BOOST_DESCRIBE_STRUCT(VipInfo, (),
 /// The first-payment event.
 struct FirstPay {
     int type = 0;
-    Entries awards;
+    Absentable<Entries> awards;
     int receive = 0;
-    HeldList<protobuf::PBAchieveItem> shows;
+    Absentable<HeldList<protobuf::PBAchieveItem>> shows;
     int aid = 0;
     int plan = 0;
     int which = 0;

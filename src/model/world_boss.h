@@ -30,7 +30,7 @@ struct WorldBossInfo {
     int Change = 0;
     HeldList<protobuf::PBWBRankInfo> ranks;
     HeldMap<int, RankInfo> ranksInfoDic;  ///< by place, from 1
-    ShownAsTable<HeldMap<int, RankInfo>> allranksinfo;
+    Absentable<ShownAsTable<HeldMap<int, RankInfo>>> allranksinfo;
 
     /// Makes `ranksInfoDic` and `allranksinfo` anew from `ranks`.
     void SetranksInfoDic();

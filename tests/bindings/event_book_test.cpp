@@ -52,7 +52,7 @@ TEST_F(MainScreenQueries, EventBookAsksAboutEveryOpenActivityInOrder) {
     Open(Feature::pets);
     session->EventBookPetGuajiFlag = true;
     session->player->guiId = 1;
-    session->myguildInfo->guildMember.Set(world::playerId, Hold(GuildMember{.job = 1}));
+    session->myguildInfo->guildMember.Edit().Set(world::playerId, Hold(GuildMember{.job = 1}));
     for (const bool mayStartActivities : {true, false}) {
         PutRow(ConfigGuildOffice{.id = 1, .openActivity = mayStartActivities});
         state.Run("Database.SendEventsHomeRequest()");

@@ -15,7 +15,9 @@ namespace {
 
 class GuildAndRankings : public QueryTest {
 protected:
-    void AddMember(const GuildMember& member) { session->myguildInfo->guildMember.Set(member.pid, Hold(member)); }
+    void AddMember(const GuildMember& member) {
+        session->myguildInfo->guildMember.Edit().Set(member.pid, Hold(member));
+    }
 };
 
 TEST_F(GuildAndRankings, MembersAndTowerPartners) {

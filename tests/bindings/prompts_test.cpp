@@ -91,7 +91,8 @@ TEST_F(Prompts, EncouragementNeedsItsItem) {
 }
 
 TEST_F(Prompts, TheSalaryIsToldOnlyToTheOpenGuildWindow) {
-    *session->myguildInfo = {.info = Hold(GuildInfo{.attrs = {0, 0, 0, 100}}), .datas = {0, 0}, .todaylive = 5};
+    *session->myguildInfo = {
+        .info = Hold(GuildInfo{.attrs = {0, 0, 0, 100}}), .datas = List<int>{0, 0}, .todaylive = 5};
     ExpectValues({{"Database.SetGuildSalaryRed()", "false"}});
     windows.OpenRecorder("GuildUI");
     ExpectValues({{"Database.SetGuildSalaryRed()", "true"}});  // with no thresholds in the tables
@@ -99,7 +100,7 @@ TEST_F(Prompts, TheSalaryIsToldOnlyToTheOpenGuildWindow) {
     ExpectValues({{"Database.SetGuildSalaryRed()", "false"}});
     PutGlobals({{20007, 100}});
     ExpectValues({{"Database.SetGuildSalaryRed()", "true"}});
-    session->myguildInfo->datas[1] = 1;
+    session->myguildInfo->datas.Edit()[1] = 1;
     ExpectValues({{"Database.SetGuildSalaryRed()", "false"}});
     EXPECT_THAT(windows.TakeCalls(),
                 ElementsAre("GuildUI.SetGuildSalaryRed(true)", "GuildUI.SetGuildSalaryRed(false)",

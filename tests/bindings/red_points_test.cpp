@@ -114,14 +114,14 @@ TEST_F(RedPoints, GuildSignInApplicationsWelfareAndSkills) {
     guild.datas = {0, 0};
     guild.todaylive = 10;
     EXPECT_THAT(Refreshed(), ElementsAre(RedEnum::GUILD));
-    guild.datas[1] = 1;
+    guild.datas.Edit()[1] = 1;
     EXPECT_THAT(Refreshed(), IsEmpty());
-    guild.applies.Add(NewMessage<protobuf::PBGApply>());
+    guild.applies.Edit().Add(NewMessage<protobuf::PBGApply>());
     EXPECT_THAT(Refreshed(), ElementsAre(RedEnum::GUILD));
 
     PutRow(ConfigGuildOffice{.id = 1});
     PutRow(ConfigGuildBuilding{});
-    guild.guildMember.Set(world::playerId, Hold(GuildMember{.job = 1}));
+    guild.guildMember.Edit().Set(world::playerId, Hold(GuildMember{.job = 1}));
     PutRow(ConfigGuildSkill{.id = 1, .type = 1, .skillLevel = 1, .buildLevel = 2, .needMoney = 40});
     ExpectPrice("Database.GuildSkillRedPoint(1)", Currency::guildCoins, 40);
 }

@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "data/control_helpers.h"
 #include "data/session.h"
 #include "net/messages/ore.pb.h"
 #include "platform/engine/animation/animation_player.h"
@@ -131,6 +132,24 @@ TEST_F(SceneHelpers, AScriptRefillsTheItemsOfAPlainGrid) {
         StepFrames();
     }
     ExpectValues({{"refills", R"({{"a", 2, 1, "c"}, {"a", 0, 0, "b"}})"}});
+}
+
+TEST_F(SceneHelpers, TheRefillOfAGridItemNamesItsNeighbourByTheDirection) {
+    Database::OnEnterGame();
+    Session()->luaFunctionName = "Refill";
+    windows.AddScript("Shelf", R"lua(
+        Shelf = {}
+        function Shelf:Refill(item, ...) refill = {item.name, ...} end)lua");
+    const auto grid = Given(R"({"components": [{"class": "LuaPlusBehaviour", "luaFile": "Shelf", "luaClass": "Shelf"}],
+        "children": [{"name": "a"}, {"name": "b"}, {"name": "c"}, {"name": "d"}, {"name": "e"}]})");
+    const auto items = Items::From(grid->Children());
+    for (const auto& [IsShowDownUp, refilled] : {std::pair{0, R"({"a", 4, 0, "b"})"},
+                                                 {1, R"({"e", 4, 1, "d"})"},
+                                                 {2, R"({"a", 4, 2, ""})"},
+                                                 {-1, R"({"a", 4, -1, ""})"}}) {
+        Database::setItem(items, 4, IsShowDownUp);
+        ExpectValues({{"refill", refilled}});
+    }
 }
 
 TEST_F(SceneHelpers, MeasuresOfTheScreen) {

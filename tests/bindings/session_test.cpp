@@ -57,6 +57,23 @@ TEST_F(SessionScripts, ReadNilForEveryFieldThatANewRootHoldsNoValueIn) {
     for (const std::string& field : Split(absent, ' ')) ExpectValues({{"fresh." + field, "nil"}});
 }
 
+TEST_F(SessionScripts, ReadNilForEveryFieldThatANewRootsRecordsHoldNoValueIn) {
+    state.Run("fresh = GameData.New(); fresh:OnEnter()");
+    const std::string absent =
+        "teamTowerInfo.rewards vanityInfo.ReUI myguildInfo.info myguildInfo.guildMember myguildInfo.boxes "
+        "myguildInfo.skills myguildInfo.datas myguildInfo.types myguildInfo.applies myguildInfo.showModel "
+        "myGuildMissionInfo.task firstpay.awards firstpay.shows IntegralGiftinfo.segs IntegralGiftinfo.task "
+        "worshipinfo.sname worshipinfo.name worshipinfo.reward Worldbossinfo.allranksinfo godfightinfo.homeInfo "
+        "godfightinfo.paiweOppos godfightinfo.finalplayers pengLaiInfo.myguild pengLaiInfo.opguild "
+        "pengLaiInfo.myinfo oreHomeInfo.myOre oreHomeInfo.myhelp oreHomeInfo.ore PVPteam.team "
+        "allRankingListinfo.levelRanking.todayinfo allRankingListinfo.marryRanking.yestodayinfo";
+    for (const std::string& field : Split(absent, ' ')) ExpectValues({{"fresh." + field, "nil"}});
+    // The queries that hand such a field over answer nil for it.
+    state.Run("Database.game = fresh");
+    ExpectValues({{"{Database.GetGuildMember(), Database.GetGuildMissionList(), Database.GetMyGuildInfo()}", "{}"},
+                  {"#Database.GetGuildMemberSortlist()", "0"}});
+}
+
 TEST_F(SessionScripts, KeepWhatTheyHoldWhenTheRootIsDropped) {
     const std::weak_ptr<GameData> root = std::exchange(session, nullptr);
     state.Run(R"(
@@ -73,7 +90,8 @@ TEST_F(SessionScripts, MakeActivitiesEmptyOrFromTheirMessage) {
     state.SetGlobal("activity", FromText<PBActivityInfo>(R"(aid: 4 plan: 2 icon: "sun" posterIcon: "moon")"));
     state.Run("made, empty = ActivityInfo.New(activity), ActivityInfo.New()");
     ExpectValues({{"{made.aid, made.plan, made.icon, made.achieve.Count}", R"({4, 2, "sun", 0})"},
-                  {"{empty.aid, empty.icon, empty.exchange.Count}", R"({0, "", 0})"}});
+                  {"{empty.aid, empty.exchange.Count}", "{0, 0}"},
+                  {"{empty.title, empty.desc, empty.icon, empty.mainicon, VanityInfo.New().ReUI}", "{}"}});
 }
 
 TEST_F(SessionScripts, GetAnErrorForARecordThatTheyCleared) {

@@ -33,19 +33,22 @@ TEST_F(SocialQueries, SortFriendsInPlace) {
 }
 
 TEST_F(SocialQueries, FriendsOutsideAnyGuildStillSortInOneOrder) {
-    session->myguildInfo->info = Hold(GuildInfo{.name = "ours"});
     const std::vector friends{Hold(FriendInfo{.pid = 1, .power = 1, .guildName = "ours"}),
                               Hold(FriendInfo{.pid = 2, .power = 3, .guildName = ""}),
                               Hold(FriendInfo{.pid = 3, .power = 5, .guildName = "theirs"})};
-    std::vector<int> order{0, 1, 2};
-    do {
-        HeldList<FriendInfo> list;
-        for (int i : order) list.Add(friends[i]);
-        Database::GetFriendInfoSort(list);
-        std::vector<int> pids;
-        for (const auto& each : list) pids.push_back(each->pid);
-        EXPECT_THAT(pids, testing::ElementsAre(1, 3, 2)) << testing::PrintToString(order);
-    } while (std::ranges::next_permutation(order).found);
+    // A guild without a name makes nobody one of its own, the friends outside any guild least of all.
+    for (const auto& [guildName, pidsInOrder] : {std::pair{"ours", std::vector{1, 3, 2}}, {"", {3, 2, 1}}}) {
+        session->myguildInfo->info = Hold(GuildInfo{.name = guildName});
+        std::vector<int> order{0, 1, 2};
+        do {
+            HeldList<FriendInfo> list;
+            for (int i : order) list.Add(friends[i]);
+            Database::GetFriendInfoSort(list);
+            std::vector<int> pids;
+            for (const auto& each : list) pids.push_back(each->pid);
+            EXPECT_EQ(pids, pidsInOrder) << guildName << testing::PrintToString(order);
+        } while (std::ranges::next_permutation(order).found);
+    }
 }
 
 TEST_F(SocialQueries, StartOneConversationPerPartner) {
@@ -60,7 +63,7 @@ TEST_F(SocialQueries, StartOneConversationPerPartner) {
 
 TEST_F(SocialQueries, HandOutInvitationsOnceAndFindGuildOffices) {
     for (int pid : {1, 2}) session->AddInvite({.pid = pid});
-    session->myguildInfo->guildMember.Set(7, Hold(GuildMember{.job = 3}));
+    session->myguildInfo->guildMember.Edit().Set(7, Hold(GuildMember{.job = 3}));
     ExpectValues({{"#Database.GetAllInviteInfo()", "2"},
                   {"{Database.GetInviteInfo().pid, Database.GetInviteInfo().pid, Database.GetInviteInfo()}", "{1, 2}"},
                   {"{Database.GetPlayerGuildOffice(7), Database.GetPlayerGuildOffice(8)}", "{3, -1}"},

@@ -1,7 +1,13 @@
+#include "data/session.h"
+#include "model/god_fight.h"
 #include "support/game/play_cases.h"
 
 namespace lantern {
 namespace {
+
+void HoldOpponents(int count) {
+    Session()->godfightinfo->paiweOppos = HeldList<GodPlayerInfo>::Filled(count, Hold(GodPlayerInfo{}));
+}
 
 const HandlerCase cases[] = {
     {.what = "the chosen heroes lead to the main window",
@@ -99,7 +105,11 @@ const HandlerCase cases[] = {
      .effects = {"close GodskingportsMasselectionUI", "open GodskingsportTaotaiUI"},
      .then = {{"{game.godfightinfo.finalplayers.Count, game.godfightinfo.groupPlayersDic[2].Count}", "{1, 1}"}}},
     {.what = "the day's wins stop at ten, and the script starts the replay",
-     .given = "game.godfightinfo.homeInfo.daywins = 10",
+     .prepare =
+         [] {
+             PutGlobals({{34004, 10}});
+         },
+     .after = {{"PBGodFightHomeResponse", "daywins: 10"}},
      .open = {"GodskingsportSelectplayerUI", "GodfightmatchUI"},
      .answer = {"PBGodMatchFightResponse", "win: 1 star: 4"},
      .effects = {"GodfightmatchUI.FightRecive()", "close GodskingsportSelectplayerUI"},
@@ -108,10 +118,27 @@ const HandlerCase cases[] = {
     {.what = "a stake's points",
      .answer = {"PBGodPressResponse", "reward {key: 2 value: 5}"},
      .effects = {"reward Unknown ID:502×5"}},
-    {.what = "new opponents open their window",
+    {.what = "new opponents refill the list held, and open their window",
+     .prepare =
+         [] {
+             PutGlobals({{34004, 10}});
+             HoldOpponents(3);
+         },
+     .after = {{"PBGodFightHomeResponse", ""}},
+     .given = "held = game.godfightinfo.paiweOppos",
      .answer = {"PBGodRefreshOppoResult", "myRank: 8 oppos [{}, {}]"},
      .effects = {"open GodskingsportSelectplayerUI"},
-     .then = {{"{game.godfightinfo.homeInfo.rank, game.godfightinfo.paiweOppos.Count}", "{8, 2}"}}},
+     .then = {{"{game.godfightinfo.homeInfo.rank, held.Count}", "{8, 2}"}}},
+    {.what = "an answer without opponents keeps those held",
+     .prepare = [] { HoldOpponents(2); },
+     .answer = {"PBGodRefreshOppoResult", "cdtime: 5"},
+     .effects = {"open GodskingsportSelectplayerUI"},
+     .then = {{"{game.godfightinfo.paiweOppos.Count, game.godfightinfo.paiweiRefreshCD}", "{2, 5}"}}},
+    {.what = "before the ladder is known, a match is still replayed",
+     .open = {"GodfightmatchUI"},
+     .answer = {"PBGodMatchFightResponse", "win: 1 star: 4"},
+     .effects = {"GodfightmatchUI.FightRecive()"},
+     .then = {{keptReplay, "{17, 1, 0}"}, {"game.godfightinfo.homeInfo", "nil"}}},
     {.what = "leaving the ladder's queue ends the cool-down",
      .given = "game.Qunxianfightstate = true game.qunxiancdtime = 5",
      .answer = {"PBSinglePkFightResponse", "type: 0"},

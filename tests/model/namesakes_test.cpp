@@ -103,8 +103,8 @@ TEST(Namesakes, CopiesEveryKindOfFieldAndRefusesAWrongKind) {
     EXPECT_TRUE(ore.myOre);
     ore.SetOreHomeInfo(PBOreHomeResponse());
     EXPECT_FALSE(ore.myOre);
-    EXPECT_TRUE(ore.myhelp.empty());
-    EXPECT_EQ(earlierHelp.Count(), 1) << "whoever holds the earlier list keeps it";
+    EXPECT_TRUE(ore.myhelp->empty());
+    EXPECT_EQ(earlierHelp->Count(), 1) << "whoever holds the earlier list keeps it";
 
     EXPECT_ERROR(NamesakesOf<Runeinfo>(PBJewelInfo()), "PBJewelInfo.use does not fit");
 }

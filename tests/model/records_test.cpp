@@ -112,15 +112,19 @@ TEST_F(Records, AGuildSkillCountsTheOfficeBonusUpToTheTopLevel) {
     EXPECT_ERROR(guild.SetGuildInfo(PBGuildHomeResponse()), "no guild");
 }
 
-TEST_F(Records, FortressGuildsAreUpdatedInPlaceAndAnAbsentOpponentIsDropped) {
+TEST_F(Records, FortressGuildsAreUpdatedInPlaceAndAnOpponentOnceHeldIsKept) {
     auto& battle = *session->pengLaiInfo;
+    battle.SetPengLaiInfo(*FromText<PBGBattleHomeResponse>("state: 2 myguild {gscore: 1}"));
+    EXPECT_FALSE(battle.opguild);
     battle.SetPengLaiInfo(*FromText<PBGBattleHomeResponse>("state: 2 myguild {gscore: 1} opguild {gid: 9}"));
     const auto mine = battle.myguild;
+    const auto opponent = battle.opguild;
     battle.SetPengLaiInfo(*FromText<PBGBattleFightResponse>("myguild {gscore: 5} myinfo {sub: 1}"));
     EXPECT_EQ(std::tuple(battle.state, mine->gscore, battle.opguild->gid, battle.myinfo->sub()),
               std::tuple(2, 5, 9, 1));
     battle.SetPengLaiInfo(*FromText<PBGBattleHomeResponse>("myguild {}"));
-    EXPECT_FALSE(battle.opguild);
+    EXPECT_EQ(battle.opguild, opponent);
+    EXPECT_EQ(opponent->gid, 0);
 }
 
 TEST_F(Records, FinalistsAreScreenedByWinsAndGroup) {
@@ -130,7 +134,7 @@ TEST_F(Records, FinalistsAreScreenedByWinsAndGroup) {
     const auto players = fight.homeInfo->Finalfightplayers;
     fight.ScreenTofinals();
     fight.ScreenTogroup();
-    EXPECT_THAT(fight.finalplayers, ElementsAre(players[1]));
+    EXPECT_THAT(*fight.finalplayers, ElementsAre(players[1]));
     EXPECT_EQ(fight.groupPlayerstables[7].items, players);
     EXPECT_TRUE(fight.groupPlayersDic.At(1).empty());
     EXPECT_EQ(players[0]->fightlog.Count(), 1);

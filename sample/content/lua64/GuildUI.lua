@@ -16,7 +16,7 @@ end
 function GuildUI:ShowInfo()
     local hall, guild, members = GuildManager.Instance, Database.game.myguildInfo, {}
     if not hall then return Outing.Enter(SpecialUIs.GUILD) end
-    for place, shown in pairs(guild.showModel) do
+    for place, shown in pairs(guild.showModel or {}) do
         members[place + 1] = {text = guild.guildMember[shown.key].name, target = hall.poss[place]}
     end
     self.camera = hall.object:GetComponentInChildren("Camera")

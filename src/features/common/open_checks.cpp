@@ -56,7 +56,7 @@ bool CheckActivityOpen(const std::string& id) {
 
 bool CheckGuildPost(int checkid) {
     if (checkid != mayStartActivities) return false;
-    const auto member = Session()->myguildInfo->guildMember.ValueOr(Session()->player->pid);
+    const auto member = Session()->myguildInfo->guildMember->ValueOr(Session()->player->pid);
     return member && ConfigGuildOffice::Get(member->job)->openActivity > 0;
 }
 

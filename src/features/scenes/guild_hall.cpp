@@ -14,10 +14,10 @@ REGISTER_COMPONENT(GuildManager);
 void GuildManager::ShowModel() {
     constexpr int masterOffice = 1;
     const auto guild = Session()->myguildInfo;
-    for (const auto& member : guild->guildMember.Values()) {
+    for (const auto& member : guild->guildMember->Values()) {
         if (member->job == masterOffice) AddShowModel(member->resource, poss[0]);
         for (const int place : {1, 2}) {
-            const bool chosen = guild->showModel.HasIndex(place) && guild->showModel[place]->key() == member->pid;
+            const bool chosen = guild->showModel->HasIndex(place) && guild->showModel[place]->key() == member->pid;
             if (chosen && member->resource > 0) AddShowModel(member->resource, poss[place]);
         }
     }

@@ -78,8 +78,14 @@ TEST_F(FeatureSceneTest, TheFortressShowsTheStateOfItsFortsAndTurnsWithADrag) {
     session->fortPos = {5, 0, 0, 3, 0, 0};
     lua.Run("Database.SetFort(false)");
     EXPECT_EQ(forts(), "iddidd");
-    Dispatch({"PBGBattleHomeResponse", "state: 1 myguild {defends {position: 2 blood: 9}}"});
+    windows.TakeCalls();
+    // Defenders at positions that the fortress lacks stand nowhere.
+    Dispatch({"PBGBattleHomeResponse",
+              "state: 1 myguild {defends {position: 0 blood: 4} "
+              "defends {position: 2 blood: 9} defends {position: 7 blood: 5}}"});
     EXPECT_EQ(forts(), "aiaaaa");
+    EXPECT_THAT(session->fortPos, ElementsAre(0, 9, 0, 0, 0, 0));
+    EXPECT_THAT(windows.TakeCalls(), testing::Contains("PenglaiUI_HomeUI.ShowInfo()"));
 
     lua.Run("CommonFunManager.zoomValue = 2 game.fort:SendMessage('OnDrag', Vector2(3, 50))");
     EXPECT_THAT(game.mainCamera->Object().Euler(), IsAt(Vec3(17, 200, 0)));
@@ -91,11 +97,11 @@ TEST_F(FeatureSceneTest, TheGuildHallShowsTheMasterAndTheChosen) {
                             Row("p", 3) + ", " + eye + "]}");
     for (const char* window : {"GuildUI", "Guild_CreatguildUI"}) windows.AddRecorder(window);
     const auto guild = session->myguildInfo;
-    guild->guildMember.Set(1, Hold(GuildMember{.pid = 1, .job = 1, .resource = knight}));
-    guild->guildMember.Set(2, Hold(GuildMember{.pid = 2, .job = 2, .resource = 0}));
-    guild->guildMember.Set(3, Hold(GuildMember{.pid = 3, .job = 2, .resource = stranger}));
+    guild->guildMember.Edit().Set(1, Hold(GuildMember{.pid = 1, .job = 1, .resource = knight}));
+    guild->guildMember.Edit().Set(2, Hold(GuildMember{.pid = 2, .job = 2, .resource = 0}));
+    guild->guildMember.Edit().Set(3, Hold(GuildMember{.pid = 3, .job = 2, .resource = stranger}));
     for (const char* chosen : {"key: 3", "key: 2", "key: 3"})
-        guild->showModel.Add(FromText<protobuf::IntIntEntry>(chosen));
+        guild->showModel.Edit().Add(FromText<protobuf::IntIntEntry>(chosen));
 
     // It is left once while its models load.
     Enter(SpecialUIs::GUILD);
