@@ -1,6 +1,7 @@
 #include "data/gear_choices.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/search.h"
 #include "base/sort.h"
@@ -73,16 +74,23 @@ int OpenSlotCount() {
     return open;
 }
 
-/// The types of the unworn pieces that the hero could put into a free slot.
+/// The type of the first unworn piece, in the bag's order, that the hero could put into a free slot (one of `wanted`
+/// when given); none without a free slot. Nothing past that piece is read, nor the slots' levels once every slot is
+/// taken, so no row missing there makes it fail.
 template <class Slots>
-List<int> TypesToPutOn(int hid) {
-    List<int> worn;
+std::optional<int> TypeToPutOn(int hid, std::optional<int> wanted = {}) {
+    Held<PBPositionInfo> wearer;  // the last position of the hero
     for (const auto& position : ShownTeam()->list) {
-        if (position->hid() == hid) worn = WornTypes<Slots>(*position);
+        if (position->hid() == hid) wearer = position;
     }
-    if (worn.Count() >= OpenSlotCount<Slots>()) return {};
-    const auto unworn = Slots::Store().Values().Where([](const auto& piece) { return !piece->IsWorn(); });
-    return Mapped(unworn, TypeOf<Slots>).Where([&](int type) { return !worn.Contains(type); });
+    const List<int> worn = wearer ? WornTypes<Slots>(*wearer) : List<int>();
+    if (worn.Count() >= Slots::count || worn.Count() >= OpenSlotCount<Slots>()) return {};
+    for (const auto& piece : Slots::Store().Values()) {
+        if (piece->IsWorn()) continue;
+        const int type = TypeOf<Slots>(piece);
+        if (!worn.Contains(type) && (!wanted || type == *wanted)) return type;
+    }
+    return {};
 }
 
 HeldList<PBEquipInfo> Equipment() {
@@ -151,15 +159,15 @@ List<int> GetTeaminfoHero(int heroindex) {
 }
 
 bool CheckteamJewels(int pid) {
-    return !TypesToPutOn<JewelSlots>(pid).empty();
+    return TypeToPutOn<JewelSlots>(pid).has_value();
 }
 
 int CheckteamJewelsPosition(int pid, int jewelpostype) {
-    return TypesToPutOn<JewelSlots>(pid).Contains(jewelpostype) ? jewelpostype : noType;
+    return TypeToPutOn<JewelSlots>(pid, jewelpostype).value_or(noType);
 }
 
 int CheckteamRunesPosition(int pid, int jewelpostype) {
-    return TypesToPutOn<RuneSlots>(pid).Contains(jewelpostype) ? jewelpostype : noType;
+    return TypeToPutOn<RuneSlots>(pid, jewelpostype).value_or(noType);
 }
 
 bool CheckteamEquips(int index) {

@@ -138,10 +138,18 @@ bool CheckEquipBreak(int equipid) {
 
 bool Starup(int equipid) {
     const auto piece = Equip(equipid);
+    const int star = StarOf(*piece);
     const int topStar = KindOf(*piece)->starUp;
-    if (!OpenUIbyID(Feature::equipStars) || topStar == 0 || StarOf(*piece) >= topStar) return false;
-    const auto next = ConfigEquipStarUp::Get(StarOf(*piece) + 1);
-    return CanPay(Currency::coins, next->money) && CanPay(Currency::equipStars, next->cost[0].value);
+    // The next star's price comes first, so a piece whose next star has no row fails even while the feature is closed.
+    int coins = 0;
+    int material = 0;
+    if (star + 1 <= topStar) {
+        const auto next = ConfigEquipStarUp::Get(star + 1);
+        coins = next->money;
+        material = next->cost[0].value;
+    }
+    return OpenUIbyID(Feature::equipStars) && topStar != 0 && star < topStar && CanPay(Currency::coins, coins) &&
+           CanPay(Currency::equipStars, material);
 }
 
 int Getequipgemhold(int level) {

@@ -91,7 +91,8 @@ void RemoveItem(BagInfo& bag, int id) {
     if (const auto chip = ConfigHeroChip::Find(id)) bag.SetHeroChipInfo(chip->heroId, 0);
 }
 
-/// Runes are the bag window's to remove, whenever it hears of them.
+/// Runes are the bag window's to remove, whenever it hears of them. When none does, the handler removes them itself:
+/// nobody else would, and the bag would go on holding runes that the server has taken away.
 void RemoveRunes(GameData& session, const std::shared_ptr<PBRemoveBag>& push) {
     auto runes = session.bagInfo->allRuneinfoodic;
     bool heard = false;

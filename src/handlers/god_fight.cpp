@@ -33,7 +33,7 @@ void ReceivePBGodFightHomeResponse(NetMessage& message) {
     const auto session = Session();
     session->godfightinfo->homeInfo = GodFighthomeInfo::From(*answer);
     if (!answer->players().empty()) return ShowFinals(*session);
-    ReportEvent(EventSlot::godFight, GlobalParam(dailyMatchesParam) - answer->daywins());
+    SideStep([&] { ReportEvent(EventSlot::godFight, GlobalParam(dailyMatchesParam) - answer->daywins()); });
     session->GodFightLevel = answer->pool();
     IfOpen(ladderWindow).Call("ShowmyRankinfo");
 }

@@ -40,11 +40,13 @@ void RefreshOfficersEvents(const GameData& session) {
                         CommonFunManager::Checkplayisapply(static_cast<int>(FightType::THEGUILDWAR)));
     });
     IfOpen("Guild_SupplyUI").Call("ShowInfo");
-    if (leadsActivities && IsFitForBattle(*session.myguildInfo->info)) {
-        Server().SendPBGBattleHomeRequest(/*apply=*/0);
-    } else {
-        ReportEvent(EventSlot::guildBattle, 0);
-    }
+    SideStep([&] {
+        if (leadsActivities && IsFitForBattle(*session.myguildInfo->info)) {
+            Server().SendPBGBattleHomeRequest(/*apply=*/0);
+        } else {
+            ReportEvent(EventSlot::guildBattle, 0);
+        }
+    });
 }
 
 void RefreshMembersPage(int page) {

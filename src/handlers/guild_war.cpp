@@ -64,7 +64,7 @@ void ReceivePBGBattleHomeResponse(NetMessage& message) {
     session->pengLaiInfo->SetPengLaiInfo(*answer);
     Database::SetFortState(session->FortGuildType);
     Database::SetFort(true);
-    ReportEvent(EventSlot::guildBattle, BattleEventsLeft(*session));
+    SideStep([&] { ReportEvent(EventSlot::guildBattle, BattleEventsLeft(*session)); });
     IfOpen("MainBtnUI").Call("ReceivePenglaiHome", answer->state(), answer->has_opguild());
     IfOpen("PenglaiUI_EnterUI").Call("ShowInfo");
     IfOpen(fortressWindow).Call("ShowInfo");

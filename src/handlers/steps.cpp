@@ -17,7 +17,7 @@ void ShowRemappedRewards(const SharedEntries& rewards) {
 
 void ReportEvent(EventSlot slot, int left, bool type) {
     Database::WriteEventSlot(slot, left, type);
-    Database::ReceiveEventsHomeRequest();
+    SideStep(Database::ReceiveEventsHomeRequest);
 }
 
 WindowScript FirstOpen(std::initializer_list<const char*> windows) {

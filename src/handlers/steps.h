@@ -55,7 +55,7 @@ void PlaySound(const std::string& name);
 /// themselves, so a script that gets the answer afterwards sees the new keys.
 void ShowRemappedRewards(const SharedEntries& rewards);
 
-/// Writes the slot of the event book, and tells the main screen.
+/// Writes the slot of the event book, and tells the main screen as a side step.
 void ReportEvent(EventSlot slot, int left, bool type = true);
 
 /// The first of the windows that is open. Without one, calls to the answer are skipped.

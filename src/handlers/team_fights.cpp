@@ -42,6 +42,8 @@ bool ShowContestSearch(const PBTeamStartFightResponse& answer) {
     return true;
 }
 
+/// Counts the fights that still give rewards, and whether the player comes back to the room after this one. It is a
+/// side step of the answer: the fight is replayed whatever it says.
 void CountKillStarFight(GameData& session, int win) {
     constexpr int rewardLimitParam = 35001;
     if (session.killStarRewardCount > 0 && win == won) --session.killStarRewardCount;
@@ -66,7 +68,9 @@ void KeepTeamFight(GameData& session, const PBTeamStartFightResponse& answer) {
     switch (answer.teamtype()) {
         case TeamKind::demonHunt: keepAs(FightType::FUMO); return IfOpen(RoomWindow::demonHunt).Call("ShowInfo");
         case TeamKind::contest: keepAs(FightType::XIANLU); return IfOpen(RoomWindow::contest).Call("ShowInfo");
-        case TeamKind::killStar: CountKillStarFight(session, answer.win()); return keepAs(FightType::KILLSTAR);
+        case TeamKind::killStar:
+            SideStep([&] { CountKillStarFight(session, answer.win()); });
+            return keepAs(FightType::KILLSTAR);
         case TeamKind::tower: keepAs(FightType::TEAMTOWER); return CountTowerFight(session, answer);
     }
 }

@@ -40,6 +40,15 @@ TEST_F(GearChecks, EquipmentNeedsItsFeatureAndItsPrice) {
     ExpectScriptErrors({{"Database.CheckEquipaddlevel(9)", "not in the dictionary"}});
 }
 
+TEST_F(GearChecks, AStarIsPricedBeforeItsFeatureIsAskedAbout) {
+    PutRow(ConfigEquipment{.id = world::sword, .starUp = 3});
+    ExpectScriptErrors({{"Database.Starup(1)", "ConfigEquipStarUp has no row 3"}});
+    PutRow(ConfigEquipStarUp{.id = 3, .money = 100});
+    ExpectScriptErrors({{"Database.Starup(1)", "index 0 is outside a list of 0"}});
+    bag->allEquipInfo.At(1)->set_attrs(3, 3);  // at the top star nothing is priced
+    ExpectValues({{"Database.Starup(1)", "false"}});
+}
+
 TEST_F(GearChecks, GemsNeedAnEmptyOpenHole) {
     PutGlobals({{9001, 1}, {9002, 2}, {9003, 4}, {9004, 6}, {9005, 8}});
     ExpectValues(
@@ -123,6 +132,25 @@ TEST_F(GearChecks, FreeSlotsWantATypeThatTheHeroLacks) {
         {{"{Database.CheckteamJewelsPosition(20001, 2), Database.CheckteamJewelsPosition(20001, 0)}", "{2, -1}"}});
     Position(0).set_jewels(1, 13);
     ExpectValues({{"Database.CheckteamJewels(20001)", "false"}});
+}
+
+TEST_F(GearChecks, FreeSlotsAreJudgedNoFurtherThanTheAnswer) {
+    PutJewel("uid: 15 bid: 39999 attrs: [1, 0, 0, 0]");  // of a kind that the tables lack
+    PutRune(25, 119999, {});
+    PutGlobals({{56000, 1}});
+    for (int slot = 1; slot < 8; ++slot) PutGlobals({{56000 + slot, 40}});
+    ExpectValues({{"{Database.CheckteamJewels(20101), Database.CheckteamJewelsPosition(20101, 0)}", "{true, 0}"},
+                  {"Database.CheckteamRunesPosition(20101, 0)", "0"}});
+
+    // Every slot of the lead is taken, so the levels that open them are not read.
+    PutRows<ConfigJewel>({{.id = 30002, .type = 2}, {.id = 30003, .type = 3}, {.id = 30004, .type = 4}});
+    for (const char* jewel : {"uid: 13 bid: 30002", "uid: 14 bid: 30003", "uid: 16 bid: 30004"}) PutJewel(jewel);
+    Position(0).set_jewels(1, 13);
+    Position(0).add_jewels(14);
+    Position(0).add_jewels(16);
+    auto globals = ConfigGlobal::Table().Data();  // a handle to the table's own dictionary
+    globals.Remove(3011);
+    ExpectValues({{"{Database.CheckteamJewels(20001), Database.CheckteamJewelsPosition(20001, 0)}", "{false, -1}"}});
 }
 
 TEST_F(GearChecks, TeamPositionsAreRedWhenUnlockedAndImprovable) {

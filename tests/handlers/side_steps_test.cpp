@@ -1,6 +1,7 @@
 // A check that a handler runs on the way, such as a red point, never costs the message: every entry is stored and every
 // window told, and the check's error is logged.
 
+#include "config/rows/dungeon.h"
 #include "config/rows/guild.h"
 #include "config/rows/jewel.h"
 #include "config/rows/play.h"
@@ -88,6 +89,47 @@ const HandlerCase cases[] = {
      .answer = guildHome,
      .effects = {"Guild_SupplyUI.ShowInfo()", "send PBGuildAppliesRequest {}"},
      .logged = "index 2 is outside a list of 0"},
+    {.what = "a guild home whose fitness for battle cannot be judged",
+     .prepare =
+         [] {
+             LockEventBook();
+             PutRow(ConfigGuildOffice{.id = 1, .join = 1, .openActivity = 1});
+             PutRow(ConfigPlay{.id = static_cast<int>(FightType::THEGUILDWAR), .weekOpen = {0, 0, 0, 0, 0, 0, 0}});
+         },
+     .open = {"MainBtnUI", "Guild_SupplyUI", "GuildUI"},
+     .answer = guildHome,
+     .effects = {"Guild_SupplyUI.ShowInfo()", "Guild_SupplyUI.ShowInfo()", "GuildUI.Showpeoplecount()",
+                 "GuildUI.ShowInfo()", "GuildUI.SetGuildSalaryRed(false)", "send PBGuildAppliesRequest {}"},
+     .logged = "ConfigGlobal has no row 30002"},
+    {.what = "a guild-war home whose sign-up day cannot be judged",
+     .prepare =
+         [] {
+             LockEventBook();
+             PutRow(ConfigPlay{.id = static_cast<int>(FightType::PENGLAI)});
+         },
+     .open = {"MainBtnUI", "PenglaiUI_EnterUI"},
+     .answer = {"PBGBattleHomeResponse", "apply: 1"},
+     .effects = {"MainBtnUI.ReceivePenglaiHome(0, false)", "PenglaiUI_EnterUI.ShowInfo()", "note 28009"},
+     .logged = "index 2 is outside a list of 0"},
+    {.what = "a god-fight home whose count of matches cannot be read",
+     .open = {"GodskingportsMasselectionUI"},
+     .answer = {"PBGodFightHomeResponse", "daywins: 3 pool: 2"},
+     .effects = {"GodskingportsMasselectionUI.ShowmyRankinfo()"},
+     .then = {{"game.GodFightLevel", "2"}},
+     .logged = "ConfigGlobal has no row 34004"},
+    {.what = "a kill-star fight whose reward limit cannot be read is still replayed",
+     .given = "game.killStarRewardCount = 1",
+     .answer = {"PBTeamStartFightResponse", "teamType: 2 win: 0 recordInfo {turnList {}}"},
+     .effects = {"state ARENA"},
+     .then = {{keptReplay, "{16, 0, 0}"}},
+     .logged = "ConfigGlobal has no row 35001"},
+    {.what = "an event that the main screen cannot be told of",
+     .prepare = [] { PutRow(ConfigDunMoney{.id = 7, .level = 30}); },
+     .open = {"MainBtnUI", "GoldDungeonUI"},
+     .answer = {"PBDunMoneyHomeResponse", "level: 30 num: 2"},
+     .effects = {"GoldDungeonUI.ShowInfo(7, 2)"},
+     .then = {{"{game.EventBookinfo.alleventnum[2], game.goldDungeonFightInfo.level}", "{2, 7}"}},
+     .logged = "ConfigSystemOpen has no row 35"},
     {.what = "a guild tower whose opening cannot be judged",
      .prepare = [] { PutGuild(PlayId::guildTower); },
      .after = {guildHome},
