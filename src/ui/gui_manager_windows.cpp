@@ -81,11 +81,13 @@ void GUIManager::Reopen(const WindowPtr& window) {
 }
 
 Task GUIManager::InitUI(std::string name) {
+    // A window opened before or during its preload keeps its name: registering the preloaded one too would leave two
+    // windows under one name, of which `FindWindow` finds only one.
     if (FindWindow(name)) co_return;
     const auto window = std::make_shared<GUIWindow>();
     window->isCached = true;
     co_await window->Init(name, Object());
-    if (FindWindow(name)) window->Unload();  // it was opened in the meantime
+    if (FindWindow(name)) window->Unload();
     if (!window->IsUnloaded()) cachedWnds.Add(name, window);
 }
 

@@ -146,6 +146,20 @@ TEST_F(WindowManager, ACachedOpenOfAKeptWindowReopensThatWindow) {
     EXPECT_THAT(gui.cachedWnds.Entries().Keys(), ElementsAre()) << "one window under its name";
 }
 
+TEST_F(WindowManager, AWindowOpenedAsCachedIsKeptAmongTheCachedUntilItIsUnloaded) {
+    windows.AddWindow("Own");
+    const WindowPtr own = gui.OpenWindow("Own", false, /*cache=*/true);
+    windows.Settle();
+    EXPECT_THAT(gui.cachedWnds.Entries().Keys(), ElementsAre("Own"));
+    gui.CloseWindow("Own", /*unload=*/false);
+    EXPECT_EQ(gui.OpenWindow("Own", false, /*cache=*/true), own);
+    EXPECT_TRUE(gui.IsWindowOpen("Own")) << "a cached window is shown as it reopens";
+
+    gui.CloseWindow("Own", /*unload=*/true);
+    EXPECT_THAT(gui.cachedWnds.Entries().Keys(), ElementsAre()) << "not being on the cached list, it is unloaded";
+    EXPECT_NE(gui.OpenWindow("Own", false, /*cache=*/true), own);
+}
+
 TEST_F(WindowManager, OneBackgroundLiesJustBehindTheLastWindowThatWantsIt) {
     OpenAll({"A", "B", "C"}, R"({"LEVEL": 1, "background": true})");
     EXPECT_EQ(PanelDepth("C/GUIBG"), 139);

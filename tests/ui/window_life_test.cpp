@@ -250,5 +250,21 @@ TEST_F(WindowLife, TheBatchLoaderPreloadsWindowsAndListItems) {
     EXPECT_THAT(TakeTrace(), ElementsAre("OnOpen", "OnOpenOver"));
 }
 
+TEST_F(WindowLife, APreloadLeavesOneWindowUnderItsName) {
+    // PackUI is open before its preload starts; RoleinfoUI is opened while its preload loads.
+    for (const std::string name : {"PackUI", "RoleinfoUI"}) {
+        SCOPED_TRACE(name);
+        windows.AddWindow(name);
+        if (name == "PackUI") windows.Open(name);
+        gui.StartTask(gui.InitUI(name));
+        if (name == "RoleinfoUI") gui.OpenWindow(name);
+        StepFrames(6);
+        EXPECT_TRUE(gui.IsWindowOpen(name));
+        const auto forms = gui.Object().GetAllInChildren<GUIForm>(Search::WithInactive);
+        EXPECT_EQ(std::ranges::count_if(forms, [&](const auto& form) { return form->GetName() == name; }), 1)
+            << "one form, and one window";
+    }
+}
+
 }  // namespace
 }  // namespace lantern
