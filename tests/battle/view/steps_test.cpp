@@ -193,6 +193,18 @@ TEST_F(ShownSteps, ASkillThatWaitedForAnotherRestsAFrameLessAtHome) {
     }
 }
 
+TEST_F(ShownSteps, AFightThatEndsInMidSkillLeavesTheAttackerAsItWas) {
+    PutRow(RowWith(0));
+    OpenStep(Cast(0, skill, {7}));
+    const Vec3 home = Place(0);
+    StepUntil([&] { return glm::distance(Place(0), home) > 1; });
+    const Vec3 onTheWay = Place(0);
+    renderer.SetFightStateEnd();
+    StepSeconds(1);
+    EXPECT_EQ(Place(0), onTheWay);
+    EXPECT_TRUE(Actor(0).RoleAni->IsPlaying("move"));
+}
+
 TEST_F(ShownSteps, ACutInComesFirstAndOnlyThoseWhoTakePartStandOut) {
     PutRow(ConfigSkill{.id = skill, .group = skill, .showTex = "face", .type = 2});
     ConfigAtkTypeModel row = RowWith(0);
