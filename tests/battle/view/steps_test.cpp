@@ -193,6 +193,24 @@ TEST_F(ShownSteps, ASkillThatWaitedForAnotherRestsAFrameLessAtHome) {
     }
 }
 
+TEST_F(ShownSteps, AnAttackerHiddenInItsStrikeIsShownAgainWhenItEnds) {
+    const struct {
+        int model;
+        int lastHide;  // from step 2
+    } cases[] = {{0, 3}, {4, 3}, {4, 100}};
+    for (const auto& [model, lastHide] : cases) {
+        SCOPED_TRACE(fmt::format("model {} hidden for {}", model, lastHide));
+        ConfigAtkTypeModel row = RowWith(model);
+        row.startHide = 2;
+        row.lastHide = lastHide;
+        PutRow(row);
+        OpenStep(Cast(0, skill, {7}));
+        StepUntil([&] { return !Actor(0).Object().IsActive(); });
+        PlayToEnd();
+        EXPECT_TRUE(Actor(0).Object().IsActive());
+    }
+}
+
 TEST_F(ShownSteps, AFightThatEndsInMidSkillLeavesTheAttackerAsItWas) {
     PutRow(RowWith(0));
     OpenStep(Cast(0, skill, {7}));
