@@ -51,6 +51,7 @@ private:
     /// Whether the hit that falls on this step is the last; nothing when none does.
     std::optional<bool> HitAt(int step) const;
     void EndStrike();
+    void EndInPlace();
     void DoBeAttackAnim(bool beattackEnd);
     void DoBeAttackAnimFlyobj(ShowActor& target) const;
     std::string HitClip() const;

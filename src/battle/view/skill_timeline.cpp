@@ -58,19 +58,21 @@ void SkillAnimation::EndStrike() {
     // Shown by every model that ends here, not by a run-up alone: an attack from behind whose hide window outlasts
     // the strike would leave the attacker hidden for good.
     Attacker().Object().SetActive(true);
+    if (curRoleAtkType_ == RoleAtkType::SkillZhenfa) return EndInPlace();  // it leaves the model as it is
     Model().SetLocalScale(Vec3(1));
     switch (curRoleAtkType_) {
         case RoleAtkType::NearAtk: Model().LookAt(homePos_); break;
         case RoleAtkType::NearJumpAtk:
         case RoleAtkType::BackAtk: Model().SetLocalEuler(turnedAbout); break;
-        default:
-            Model().SetLocalRotation(noRotation);
-            curActState_ = ActState::End;
-            hitsLanded_ = true;
-            return;
+        default: Model().SetLocalRotation(noRotation); return EndInPlace();
     }
     Attacker().ActorDoAnim(RoleClip::move);
     curActState_ = ActState::MoveBack;
+}
+
+void SkillAnimation::EndInPlace() {
+    curActState_ = ActState::End;
+    hitsLanded_ = true;
 }
 
 void SkillAnimation::DoBeAttackAnim(bool beattackEnd) {

@@ -211,6 +211,23 @@ TEST_F(ShownSteps, AnAttackerHiddenInItsStrikeIsShownAgainWhenItEnds) {
     }
 }
 
+TEST_F(ShownSteps, ASkillCastInPlaceStraightensTheModelAndATeamSkillLeavesIt) {
+    const Vec3 turned{0, 90, 0};
+    // The attack model, and whether the model is straightened at the strike's end.
+    for (const auto& [model, straightened] : {std::pair(2, true), std::pair(6, false)}) {
+        SCOPED_TRACE(model);
+        PutRow(RowWith(model));
+        OpenStep(Cast(0, skill, {7}));
+        StepUntil([&] { return Marks(7) == 1; });
+        SceneObject& figure = *Actor(0).ModelParent;
+        figure.SetLocalScale(Vec3(2));
+        figure.SetLocalEuler(turned);
+        PlayToEnd();
+        EXPECT_EQ(figure.LocalScale(), Vec3(straightened ? 1 : 2));
+        EXPECT_LT(glm::distance(figure.LocalEuler(), straightened ? Vec3(0) : turned), 0.01);
+    }
+}
+
 TEST_F(ShownSteps, AFightThatEndsInMidSkillLeavesTheAttackerAsItWas) {
     PutRow(RowWith(0));
     OpenStep(Cast(0, skill, {7}));
