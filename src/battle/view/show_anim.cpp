@@ -26,7 +26,7 @@ void ShowAnim::Update() {
 
 void ShowAnim::ExitFight() {
     nextRecordInfo_.reset();
-    if (current_) std::exchange(current_, nullptr)->CutShort();
+    if (current_) std::exchange(current_, nullptr)->Halt();
 }
 
 void ShowAnim::Run(void (SkillAnimation::*step)()) {

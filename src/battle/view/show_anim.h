@@ -20,6 +20,8 @@ public:
     void FixedUpdate();
     /// Plays no more of it: the attacker is back at once, and the callback runs in the next frame.
     void CutShort();
+    /// Stops its timeline and takes its projectiles down. The attacker stays where and as it is.
+    void Halt();
     bool IsOver() const { return curActState_ == ActState::Over; }
     /// The rest after the skill, when it comes, counts from these seconds.
     void StartRestAt(float seconds) { delayIndex_ = seconds; }
@@ -49,6 +51,7 @@ private:
     /// Whether the hit that falls on this step is the last; nothing when none does.
     std::optional<bool> HitAt(int step) const;
     void EndStrike();
+    void EndInPlace();
     void DoBeAttackAnim(bool beattackEnd);
     void DoBeAttackAnimFlyobj(ShowActor& target) const;
     std::string HitClip() const;
@@ -85,7 +88,8 @@ public:
     bool IsOver() const { return !current_; }
     void Update();
     void FixedUpdate() { Run(&SkillAnimation::FixedUpdate); }
-    /// Drops both skills, with the projectiles in flight, and calls nobody back.
+    /// Drops both skills, with the projectiles in flight, and calls nobody back. The attacker stays as the fight's
+    /// end found it.
     void ExitFight();
 
 private:

@@ -69,17 +69,22 @@ void SkillAnimation::CheckRoleAtkType() {
 }
 
 void SkillAnimation::CutShort() {
+    Halt();
     curActState_ = ActState::End;
-    keepTimeIndex_.reset();
     doFlyObjDelayIndex_.reset();
     beattackDelayIndex_.reset();
-    leaping_ = doFlyObjMove_ = false;
-    projectiles_.Destroy();
+    leaping_ = false;
     if (!use_.showactor || !row_) return;
     Attacker().Object().SetActive(true);
     Attacker().Object().SetPosition(homePos_);
     Model().SetLocalRotation(noRotation);
     Attacker().ActorDoAnim(RoleClip::stand);
+}
+
+void SkillAnimation::Halt() {
+    keepTimeIndex_.reset();
+    doFlyObjMove_ = false;
+    projectiles_.Destroy();
 }
 
 void SkillAnimation::Update() {

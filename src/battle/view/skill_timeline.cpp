@@ -23,6 +23,7 @@ void SkillAnimation::FixedUpdate() {
 
 void SkillAnimation::StepTimeline(int step) {
     if (curRoleAtkType_ == RoleAtkType::FarAtk) {
+        // From its step on, so that a step below 0, which the timeline never reaches, launches at once.
         if (step < row_->createFlyTime) return;
         keepTimeIndex_.reset();
         projectiles_.Launch(*row_, CueOn(Attacker()), use_.defactors);
@@ -54,20 +55,24 @@ std::optional<bool> SkillAnimation::HitAt(int step) const {
 void SkillAnimation::EndStrike() {
     keepTimeIndex_.reset();
     leaping_ = false;
+    // Shown by every model that ends here, not by a run-up alone: an attack from behind whose hide window outlasts
+    // the strike would leave the attacker hidden for good.
     Attacker().Object().SetActive(true);
+    if (curRoleAtkType_ == RoleAtkType::SkillZhenfa) return EndInPlace();  // it leaves the model as it is
     Model().SetLocalScale(Vec3(1));
     switch (curRoleAtkType_) {
         case RoleAtkType::NearAtk: Model().LookAt(homePos_); break;
         case RoleAtkType::NearJumpAtk:
         case RoleAtkType::BackAtk: Model().SetLocalEuler(turnedAbout); break;
-        default:
-            Model().SetLocalRotation(noRotation);
-            curActState_ = ActState::End;
-            hitsLanded_ = true;
-            return;
+        default: Model().SetLocalRotation(noRotation); return EndInPlace();
     }
     Attacker().ActorDoAnim(RoleClip::move);
     curActState_ = ActState::MoveBack;
+}
+
+void SkillAnimation::EndInPlace() {
+    curActState_ = ActState::End;
+    hitsLanded_ = true;
 }
 
 void SkillAnimation::DoBeAttackAnim(bool beattackEnd) {

@@ -193,6 +193,53 @@ TEST_F(ShownSteps, ASkillThatWaitedForAnotherRestsAFrameLessAtHome) {
     }
 }
 
+TEST_F(ShownSteps, AnAttackerHiddenInItsStrikeIsShownAgainWhenItEnds) {
+    const struct {
+        int model;
+        int lastHide;  // from step 2
+    } cases[] = {{0, 3}, {4, 3}, {4, 100}};
+    for (const auto& [model, lastHide] : cases) {
+        SCOPED_TRACE(fmt::format("model {} hidden for {}", model, lastHide));
+        ConfigAtkTypeModel row = RowWith(model);
+        row.startHide = 2;
+        row.lastHide = lastHide;
+        PutRow(row);
+        OpenStep(Cast(0, skill, {7}));
+        StepUntil([&] { return !Actor(0).Object().IsActive(); });
+        PlayToEnd();
+        EXPECT_TRUE(Actor(0).Object().IsActive());
+    }
+}
+
+TEST_F(ShownSteps, ASkillCastInPlaceStraightensTheModelAndATeamSkillLeavesIt) {
+    const Vec3 turned{0, 90, 0};
+    // The attack model, and whether the model is straightened at the strike's end.
+    for (const auto& [model, straightened] : {std::pair(2, true), std::pair(6, false)}) {
+        SCOPED_TRACE(model);
+        PutRow(RowWith(model));
+        OpenStep(Cast(0, skill, {7}));
+        StepUntil([&] { return Marks(7) == 1; });
+        SceneObject& figure = *Actor(0).ModelParent;
+        figure.SetLocalScale(Vec3(2));
+        figure.SetLocalEuler(turned);
+        PlayToEnd();
+        EXPECT_EQ(figure.LocalScale(), Vec3(straightened ? 1 : 2));
+        EXPECT_LT(glm::distance(figure.LocalEuler(), straightened ? Vec3(0) : turned), 0.01);
+    }
+}
+
+TEST_F(ShownSteps, AFightThatEndsInMidSkillLeavesTheAttackerAsItWas) {
+    PutRow(RowWith(0));
+    OpenStep(Cast(0, skill, {7}));
+    const Vec3 home = Place(0);
+    StepUntil([&] { return glm::distance(Place(0), home) > 1; });
+    const Vec3 onTheWay = Place(0);
+    renderer.SetFightStateEnd();
+    StepSeconds(1);
+    EXPECT_EQ(Place(0), onTheWay);
+    EXPECT_TRUE(Actor(0).RoleAni->IsPlaying("move"));
+}
+
 TEST_F(ShownSteps, ACutInComesFirstAndOnlyThoseWhoTakePartStandOut) {
     PutRow(ConfigSkill{.id = skill, .group = skill, .showTex = "face", .type = 2});
     ConfigAtkTypeModel row = RowWith(0);
