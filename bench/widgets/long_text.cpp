@@ -70,10 +70,16 @@ void ShowALongText(benchmark::State& state) {
     state.counters["bytesEach"] = (after.heapKiB - before.heapKiB) * 1024 / characters;
     state.counters["rebuilds"] = stage.panel->RebuildCount();
     if (state.range() == 100'000 && std::max(heapMiB, peakMiB) > mostMiBFor100k) {
-        state.SkipWithError(fmt::format("100,000 characters hold {:.0f} MiB, at their peak {:.0f} MiB", heapMiB, peakMiB).c_str());
+        state.SkipWithError(
+            fmt::format("100,000 characters hold {:.0f} MiB, at their peak {:.0f} MiB", heapMiB, peakMiB).c_str());
     }
 }
-BENCHMARK(ShowALongText)->ArgName("characters")->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShowALongText)
+    ->ArgName("characters")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lantern

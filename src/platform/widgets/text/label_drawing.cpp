@@ -11,7 +11,8 @@ constexpr size_t leastCharactersDrawnInPart = 2000;
 constexpr float drawnMargin = 1;
 
 bool Within(const Area& inner, const Area& outer) {
-    return glm::all(glm::greaterThanEqual(inner.low, outer.low)) && glm::all(glm::lessThanEqual(inner.high, outer.high));
+    return glm::all(glm::greaterThanEqual(inner.low, outer.low)) &&
+           glm::all(glm::lessThanEqual(inner.high, outer.high));
 }
 
 }  // namespace
@@ -54,9 +55,9 @@ std::vector<Quad> Label::GlyphQuads(float density) const {
     const std::vector<Area>& cells = measure.layout.Cells();
     const float size = measure.layout.FontSize();
     const Vec2 origin = TextOrigin();
-    const auto [first, end] = drawnArea_ ? measure.layout.CellsBetween(drawnArea_->low.y - origin.y,
-                                                                       drawnArea_->high.y - origin.y)
-                                         : std::pair(size_t{0}, cells.size());
+    const auto [first, end] =
+        drawnArea_ ? measure.layout.CellsBetween(drawnArea_->low.y - origin.y, drawnArea_->high.y - origin.y)
+                   : std::pair(size_t{0}, cells.size());
     std::vector<Quad> quads;
     quads.reserve(end - first);
     for (size_t i = first; i < end; ++i) {

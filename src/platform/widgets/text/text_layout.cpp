@@ -88,7 +88,8 @@ void TextLayout::Align(TextAlignment alignment, float width) {
 
 // Lines go down the page, each below the one before.
 std::pair<size_t, size_t> TextLayout::CellsBetween(float bottom, float top) const {
-    const auto first = std::ranges::partition_point(lines_, [&](const Line& line) { return line.top - fontSize_ > top; });
+    const auto first =
+        std::ranges::partition_point(lines_, [&](const Line& line) { return line.top - fontSize_ > top; });
     const auto end = std::partition_point(first, lines_.end(), [&](const Line& line) { return line.top >= bottom; });
     if (first == end) return {0, 0};
     return {first->begin, std::prev(end)->end};
