@@ -136,7 +136,8 @@ TEST_F(Chat, TheMiniChatFillsFromTheBottomAndShowsARepeatOnce) {
 TEST_F(Chat, ABroadcastOfAMegabyteScrollsByInTheBannerAndTheChannels) {
     std::string text;
     while (text.size() < 1'000'000) text += "Heroes march at dawn. ";
-    Dispatch({"PBBroadcastResponse", fmt::format("infos {{content: '{}' channels: {}}}", text, int{ChannelType::CHAN_WORLD})});
+    Dispatch({"PBBroadcastResponse",
+              fmt::format("infos {{content: '{}' channels: {}}}", text, int{ChannelType::CHAN_WORLD})});
     EXPECT_EQ(chat->GetChannel(ChannelType::CHAN_WORLD)->GetChats().Last()->message, text);
 
     const RollingInfo& banner = *windows.Find("RollingInfo")->Require<RollingInfo>();
