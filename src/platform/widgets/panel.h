@@ -48,6 +48,8 @@ public:
     bool Shows(Vec3 worldPoint) const;
 
     int DrawCallCount() const { return static_cast<int>(drawCalls_.size()); }
+    /// Of all its draw calls.
+    size_t VertexCount() const;
     /// How often it has built its meshes. Frames in which none of its widgets changes do not count.
     int RebuildCount() const { return rebuildCount_; }
 

@@ -80,6 +80,12 @@ void Panel::Rebuild(std::vector<Widget*> widgets) {
     }
 }
 
+size_t Panel::VertexCount() const {
+    size_t count = 0;
+    for (const DrawCall& call : drawCalls_) count += call.mesh->Data().vertices.size();
+    return count;
+}
+
 float Panel::PixelDensity() const {
     const Ref<Camera> camera = Camera::ForLayer(Object().Layer());
     if (!camera || !camera->orthographic || camera->orthographicSize <= 0) return 1;

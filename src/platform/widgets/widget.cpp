@@ -1,6 +1,7 @@
 #include "platform/widgets/widget.h"
 
 #include "platform/engine/physics/box_collider.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/scene/register_component.h"
 #include "platform/widgets/hierarchy.h"
 #include "platform/widgets/panel.h"
@@ -64,6 +65,13 @@ void Widget::ResizeCollider() {
 
 Ref<Panel> Widget::FindPanel() const {
     return NearestEnabled<Panel>(Object());
+}
+
+std::optional<Area> Widget::ShownArea() const {
+    if (!panel_ || (!panel_->Clips() && !Camera::ForLayer(panel_->Object().Layer()))) return {};
+    std::array<Vec3, 4> corners = panel_->VisibleArea().Corners(panel_->Object().LocalToWorld());
+    for (Vec3& corner : corners) corner = Object().PointToLocal(corner);
+    return Area::Around(corners);
 }
 
 void Widget::Locate() {

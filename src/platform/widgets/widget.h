@@ -70,6 +70,8 @@ protected:
     virtual bool TakeChange() { return false; }
     /// `color` without its alpha, which is applied later.
     Vec4 Tint() const { return {color.r, color.g, color.b, 1}; }
+    /// What its panel shows, in the space of its object; none when that is not known.
+    std::optional<Area> ShownArea() const;
     /// `density` is the number of screen pixels to a unit.
     virtual Drawing Draw(float /*density*/) { return {}; }
 

@@ -3,7 +3,11 @@
 #include "features/chat/chat_manager.h"
 #include "features/chat/mini_chat.h"
 #include "platform/device/clock.h"
+#include "platform/widgets/panel.h"
+#include "support/engine/frames.h"
+#include "support/engine/pixels.h"
 #include "support/game/handler_test.h"
+#include "ui/notices/rolling_info.h"
 
 namespace lantern {
 namespace {
@@ -126,6 +130,25 @@ TEST_F(Chat, TheMiniChatFillsFromTheBottomAndShowsARepeatOnce) {
     for (const int pid : {1, 2, 2})
         chat->Addminichat(Hold(ChatInfo{.pid = pid, .name = std::to_string(pid), .message = "hi"}));
     EXPECT_THAT(Texts(*panel), ElementsAre("", "[1]hi", "", "[2]hi"));
+}
+
+// A server may send a text of any length. The banner holds the glyphs near its window only, however long the text.
+TEST_F(Chat, ABroadcastOfAMegabyteScrollsByInTheBannerAndTheChannels) {
+    std::string text;
+    while (text.size() < 1'000'000) text += "Heroes march at dawn. ";
+    Dispatch({"PBBroadcastResponse",
+              fmt::format("infos {{content: '{}' channels: {}}}", text, int{ChannelType::CHAN_WORLD})});
+    EXPECT_EQ(chat->GetChannel(ChannelType::CHAN_WORLD)->GetChats().Last()->message, text);
+
+    const RollingInfo& banner = *windows.Find("RollingInfo")->Require<RollingInfo>();
+    const Panel& view = *banner.label->FindPanel();
+    const auto bannerPixels = [] { return CountPixels(DrawFrame(), IsColor(Color::white, 0.3F)); };
+    for (const float seconds : {3.0F, 12.0F, 40.0F}) {
+        StepSeconds(seconds);
+        EXPECT_GT(bannerPixels(), 50) << "after " << seconds << " s";
+        EXPECT_LT(view.VertexCount(), 4'000U) << "after " << seconds << " s";
+        EXPECT_EQ(banner.info, text);
+    }
 }
 
 }  // namespace

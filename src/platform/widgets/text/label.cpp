@@ -47,8 +47,8 @@ std::optional<std::string> Label::LinkAt(Vec3 worldPosition) const {
     const std::vector<Area>& cells = measure.layout.Cells();
     const Vec2 gaps = glm::max(Rules().spacing, Vec2(0)) / 2.0F;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const auto link = measure.marked.characters[i].link;
-        if (link && cells[i].Grown(gaps).Contains(point)) return measure.marked.links[*link];
+        const std::string* link = measure.marked.LinkOf(measure.marked.characters[i]);
+        if (link && cells[i].Grown(gaps).Contains(point)) return *link;
     }
     return {};
 }

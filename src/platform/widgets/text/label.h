@@ -104,6 +104,8 @@ private:
     glm::ivec2 PixelSize() const override { return Measured().size; }
     bool TakeChange() override;
     Drawing Draw(float density) override;
+    /// Where glyphs are drawn: around what its panel shows, for a long text; none is everywhere.
+    std::optional<Area> DrawnArea() const;
     std::vector<Quad> GlyphQuads(float density) const;
     std::vector<Vec2> EffectOffsets() const;
 
@@ -111,6 +113,7 @@ private:
     mutable std::optional<Measure> measure_;
     mutable bool remeasured_ = false;
     int drawnGeneration_ = 0;
+    std::optional<Area> drawnArea_;
 };
 BOOST_DESCRIBE_STRUCT(Label, (Widget, TextLook), (text, overflowWidth, maxLines, BaseLab, SetBaseLab))
 

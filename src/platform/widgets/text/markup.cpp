@@ -25,24 +25,25 @@ public:
             if (end != std::string_view::npos && Apply(text.substr(1, end - 1))) {
                 text.remove_prefix(end + 1);
             } else {
-                const auto color = colors_.empty() ? std::nullopt : std::optional(colors_.back());
-                marked_.characters.push_back({TakeCharacter(text), color, link_});
+                marked_.characters.push_back({TakeCharacter(text), colors_.empty() ? 0 : colors_.back(), link_});
             }
         }
+        marked_.characters.shrink_to_fit();
         return std::move(marked_);
     }
 
 private:
     bool Apply(std::string_view tag) {
         if (const auto color = ParseColor(tag)) {
-            colors_.push_back(*color);
+            marked_.colors.push_back(*color);
+            colors_.push_back(static_cast<uint32_t>(marked_.colors.size()));
         } else if (tag == "-") {
             if (!colors_.empty()) colors_.pop_back();
         } else if (tag.starts_with(linkTag)) {
-            link_ = marked_.links.size();
             marked_.links.emplace_back(tag.substr(linkTag.size()));
+            link_ = static_cast<uint32_t>(marked_.links.size());
         } else if (tag == "/url") {
-            link_.reset();
+            link_ = 0;
         } else {
             return false;
         }
@@ -50,8 +51,9 @@ private:
     }
 
     MarkedText marked_;
-    std::vector<Color> colors_;
-    std::optional<size_t> link_;
+    /// The colours in force, as places in `marked_.colors`.
+    std::vector<uint32_t> colors_;
+    uint32_t link_ = 0;
 };
 
 }  // namespace
@@ -63,6 +65,7 @@ MarkedText ParseMarkup(std::string_view text) {
 MarkedText PlainText(std::string_view text) {
     MarkedText plain;
     while (!text.empty()) plain.characters.push_back({TakeCharacter(text)});
+    plain.characters.shrink_to_fit();
     return plain;
 }
 

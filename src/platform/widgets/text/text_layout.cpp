@@ -47,6 +47,7 @@ size_t LineEnd(std::span<const MarkedCharacter> text, size_t begin, Font& font, 
 
 TextLayout::TextLayout(std::span<const MarkedCharacter> text, Font& font, const TextRules& rules)
     : fontSize_(rules.fontSize), lineStep_(rules.fontSize + rules.spacing.y) {
+    cells_.reserve(text.size());
     for (bool more = true; more;) {
         Line line{.begin = cells_.size(), .top = -lineStep_ * static_cast<float>(lines_.size())};
         const bool isLast =
@@ -83,6 +84,15 @@ void TextLayout::Align(TextAlignment alignment, float width) {
             if (stretched) shift += spare / static_cast<float>(gaps);
         }
     }
+}
+
+// Lines go down the page, each below the one before.
+std::pair<size_t, size_t> TextLayout::CellsBetween(float bottom, float top) const {
+    const auto first =
+        std::ranges::partition_point(lines_, [&](const Line& line) { return line.top - fontSize_ > top; });
+    const auto end = std::partition_point(first, lines_.end(), [&](const Line& line) { return line.top >= bottom; });
+    if (first == end) return {0, 0};
+    return {first->begin, std::prev(end)->end};
 }
 
 Area TextLayout::Caret(size_t index) const {

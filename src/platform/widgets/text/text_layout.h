@@ -43,6 +43,8 @@ public:
     int LineCount() const { return static_cast<int>(lines_.size()); }
     /// One for each character that found room; the text's last ones may have none.
     const std::vector<Area>& Cells() const { return cells_; }
+    /// The first and the end of the cells on the lines that reach between these heights.
+    std::pair<size_t, size_t> CellsBetween(float bottom, float top) const;
     /// The line, without width, before the character at `index` or after the last.
     Area Caret(size_t index) const;
     /// The caret index that is nearest to a point.
