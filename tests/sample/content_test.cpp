@@ -84,18 +84,22 @@ TEST_F(PackedSample, TablesNameOnlyArtThatExists) {
 }
 
 TEST_F(PackedSample, PlayersArriveOnOpenGround) {
-    const std::pair<std::string, Vec3> arrivals[] = {{"MainCityScene", {7.5, 0, -15}},
-                                                     {"MainCitySceneSuperPlanA", {15.9, 6, 73.7}}};
-    for (const auto& [scene, arrival] : arrivals) {
+    struct Arrival {
+        std::string scene;
+        Vec3 place;
+        float eastEdge;
+    };
+    const Arrival arrivals[] = {{"MainCityScene", {7.5, 0, -15}, 29}, {"MainCitySceneSuperPlanA", {15.9, 6, 73.7}, 23}};
+    for (const auto& [scene, place, eastEdge] : arrivals) {
         World::Instance().LoadScene(*Load<Template>("Scene/", scene)->Root(), SceneMode::Whole);
         const auto player = SceneObject::Create("player");
-        player->SetPosition(arrival);
+        player->SetPosition(place);
         const auto agent = player->Add<NavAgent>();
         StepFrames(2);
         agent->Move({3, 0, -3});
-        EXPECT_LT(glm::distance(player->Position(), arrival + Vec3(3, 0, -3)), 0.15F) << scene;
+        EXPECT_LT(glm::distance(player->Position(), place + Vec3(3, 0, -3)), 0.15F) << scene;
         agent->Move({100, 0, 0});
-        EXPECT_LT(player->Position().x, 26) << scene;
+        EXPECT_LT(player->Position().x, eastEdge) << scene;
     }
 }
 

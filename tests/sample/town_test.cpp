@@ -90,6 +90,23 @@ TEST_F(SampleTown, EveryCharacterCanBeReachedAndNoPlateStraysIntoView) {
     ExpectTheJoystickOnScreen();
 }
 
+TEST_F(SampleTown, TheFirstViewIsOfTheLanternTreeAndStaysThereWhenTheCameraIsFirstTurned) {
+    Enter();
+    const Camera& camera = *control->bindCamera;
+    const auto inView = [&](Vec3 point) {
+        const Vec3 seen = camera.WorldToViewport(point);
+        return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    };
+    constexpr int mayor = 1;
+    EXPECT_TRUE(inView(control->taskPos[mayor - 1]->Position()));
+    for (int slot = 0; slot < control->showplayer->ChildCount(); ++slot) {
+        EXPECT_TRUE(inView(control->showplayer->Child(slot)->Position())) << slot;
+    }
+    const Vec3 before = camera.Object().Forward();
+    Hands::Drag({600, 400}, {610, 400});
+    EXPECT_GT(glm::dot(before, camera.Object().Forward()), std::cos(glm::radians(5.0F)));
+}
+
 TEST_F(SampleTown, AWalkToATaskPointQuickensOnlyAfterTwoSeconds) {
     Enter();
     constexpr int guard = 3;

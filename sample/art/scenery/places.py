@@ -34,41 +34,43 @@ def medallion():
 
 
 def town_square():
-    """Walkable for x from -14 to 26 and z from -30 to 8. Players arrive at (7.5, -15), looking toward -z."""
+    """Walkable for x from -11 to 29 and z from -38 to 0. Players arrive at (7.5, -15), where the camera first looks
+    toward +z: at the lantern tree and the show, with the gate behind them."""
     stage = Stage()
-    stage.collide((6, FOOTING - 0.5, -11), (40, 1, 38))
-    stage.floor("paving", range(-22, 35), range(-42, 16), lambda x, z: "#FFE0B4" if abs(x - 7.5) < 3 else PAVING)
-    stage.floor("grass", range(-120, 141, 20), range(-140, 121, 20), lambda x, z: GRASS, y=-0.1)
-    stage.put(lantern_tree(), 7.5, -26, blocks=(5, 5), shades=6)
-    stage.collide((7.5, 1.5, -26), (5, 3, 5), 45)
-    stage.put(medallion(), 7.5, -14)
-    stage.put(house(7, 2, GLAZE, 3), 7.5, -37)
-    stage.put(house(3, 5, SLATE, 3), -9, -52, 20, 1.2)
-    stage.put(props.gate(), 7.5, 9)
-    for x, storeys in ((-5.5, 1), (-14.5, 2), (20.5, 1), (29, 2)):
-        stage.put(house(3, storeys), x, -34)
-        stage.put(house(3, storeys), x, 12, 180)
-    for i, z in enumerate((-25, -15.5, -6, 3.5)):
-        stage.put(house(3, 1 + i % 2, (SLATE, GLAZE)[i == 1]), -18, z, 90)
-        stage.put(house(3, 2 - i % 2, (SLATE, GLAZE)[i == 2]), 30, z, -90)
-    for x, z, yaw, cloth in ((-3, -27, 25, "#D8483A"), (18, -27, -25, "#3F8FC9"), (-11.5, -19, 90, "#E8A03A"),
-                             (23.5, -19, -90, "#D8483A"), (-11.5, -3, 90, "#4FAE86"), (23.5, -3, -90, "#B45FC4")):
+    stage.collide((9, FOOTING - 0.5, -19), (40, 1, 38))
+    stage.floor("paving", range(-19, 38), range(-45, 13), lambda x, z: "#FFE0B4" if abs(x - 7.5) < 3 else PAVING)
+    stage.floor("grass", range(-125, 136, 20), range(-150, 111, 20), lambda x, z: GRASS, y=-0.1)
+    stage.put(lantern_tree(), 7.5, -4, blocks=(5, 5), shades=6)
+    stage.collide((7.5, 1.5, -4), (5, 3, 5), 45)
+    stage.put(medallion(), 7.5, -16)
+    stage.put(house(7, 2, GLAZE, 3), 7.5, 7, 180)
+    stage.put(house(3, 5, SLATE, 3), 24, 22, -160, 1.2)
+    stage.put(props.gate(), 7.5, -39, 180)
+    for x, storeys in ((20.5, 1), (29.5, 2), (-5.5, 1), (-14, 2)):
+        stage.put(house(3, storeys), x, 4, 180)
+        stage.put(house(3, storeys), x, -42)
+    for i, z in enumerate((-5, -14.5, -24, -33.5)):
+        stage.put(house(3, 1 + i % 2, (SLATE, GLAZE)[i == 1]), 33, z, -90)
+        stage.put(house(3, 2 - i % 2, (SLATE, GLAZE)[i == 2]), -15, z, 90)
+    for x, z, yaw, cloth in ((18, -3, -155, "#D8483A"), (-3, -3, 155, "#3F8FC9"), (26.5, -11, -90, "#E8A03A"),
+                             (-8.5, -11, 90, "#D8483A"), (26.5, -27, -90, "#4FAE86"), (-8.5, -27, 90, "#B45FC4")):
         stage.put(props.stall(cloth), x, z, yaw, blocks=(2.8, 1.8), shades=2.6)
-    for x, z, leaves in ((-11, -27.5, MAPLE), (24, -28, BLOSSOM), (-12, -11, BLOSSOM), (24.5, -11, MAPLE),
-                         (-11, 6, PINE), (23, 6, BLOSSOM)):
+    for x, z, leaves in ((26, -2.5, MAPLE), (-9, -2, BLOSSOM), (27, -19, BLOSSOM), (-9.5, -19, MAPLE),
+                         (26, -36, PINE), (-8, -36, BLOSSOM)):
         stage.put(tree(leaves), x, z, 40 * x, 1.1, blocks=(0.8, 0.8), shades=3.5)
-    for x, z in ((-22, -40), (-2, -46), (20, -45), (29, -43), (38, -33), (-26, -30), (2, 20), (13, 21), (7, 28),
-                 (38, 12), (-25, 12)):
+    for x, z in ((37, 10), (17, 16), (-5, 15), (-14, 13), (-23, 3), (41, 0), (13, -50), (2, -51), (8, -58),
+                 (-23, -42), (40, -42)):
         stage.put(tree(PINE), x, z, 40 * x, 2.1)
     for x in (2, 13):
-        for z in (-21.5, 3):
+        for z in (-8.5, -33):
             stage.put(props.stone_lamp(), x, z, blocks=(0.7, 0.7), shades=1.4)
-    for x, z in ((-6, -21), (20, -21), (-6, -1), (20, -1)):
+    for x, z in ((21, -9), (-5, -9), (21, -29), (-5, -29)):
         stage.put(props.mast(5.4), x, z, blocks=(0.45, 0.45))
-    for x in (-6, 20):
-        stage.put(garland((x, 5.2, -21), (7.5 + math.copysign(2, x), 5, -25.5), 6))
-        stage.put(garland((x, 5.2, -21), (x, 5.2, -1), 9))
-        stage.put(garland((x, 5.2, -1), (7.5 + math.copysign(2.4, x), 5.2, 9), 7))
+    for x in (21, -5):
+        side = math.copysign(1, x - 7.5)
+        stage.put(garland((x, 5.2, -9), (7.5 + 2 * side, 5, -4.5), 6))
+        stage.put(garland((x, 5.2, -9), (x, 5.2, -29), 9))
+        stage.put(garland((x, 5.2, -29), (7.5 + 2.4 * side, 5.2, -39), 7))
     return stage
 
 
