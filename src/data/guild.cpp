@@ -72,6 +72,7 @@ void SetFortState(bool flag) {
     const auto session = Session();
     const auto guild = flag ? session->pengLaiInfo->myguild : session->pengLaiInfo->opguild;
     std::ranges::fill(session->fortPos, 0);
+    // Before a home answer, or while no opponent is named, that guild has no defenders: its forts stand empty.
     if (!guild) return;
     for (const auto& defender : guild->defends) {
         // A defender at a position that the fortress lacks stands nowhere: the others must still be shown.

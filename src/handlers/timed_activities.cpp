@@ -65,7 +65,6 @@ void ReplaceActivities(GameData& session, const PBActivityHomeResponse& answer) 
         anyRed |= activity.state() == 1;
         NoteSingleActivity(session, activity, key);
     }
-    held.Clear();
     held = running;
     SideStep([&] { Database::SetRedbool(RedEnum::Activity, Database::ActivitylookRed() || anyRed); });
 }

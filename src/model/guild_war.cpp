@@ -27,8 +27,8 @@ void PengLaiInfo::SetPengLaiInfo(const protobuf::PBGBattleHomeResponse& answer) 
 
 void PengLaiInfo::SetPengLaiInfo(const protobuf::PBGBattleFightResponse& answer) {
     CopyNamesakes(*this, answer);
-    if (answer.has_myguild()) Update(myguild, answer.myguild());
-    if (answer.has_opguild()) Update(opguild, answer.opguild());
+    Update(myguild, answer.myguild());
+    Update(opguild, answer.opguild());
 }
 
 ArmygroupTowerInfo::ArmygroupTowerInfo()

@@ -112,19 +112,27 @@ TEST_F(Records, AGuildSkillCountsTheOfficeBonusUpToTheTopLevel) {
     EXPECT_ERROR(guild.SetGuildInfo(PBGuildHomeResponse()), "no guild");
 }
 
-TEST_F(Records, FortressGuildsAreUpdatedInPlaceAndAnOpponentOnceHeldIsKept) {
+TEST_F(Records, FortressGuildsAreUpdatedInPlaceOrCreated) {
     auto& battle = *session->pengLaiInfo;
+    // The home answer makes an opponent only when it names one, and empties one once held.
     battle.SetPengLaiInfo(*FromText<PBGBattleHomeResponse>("state: 2 myguild {gscore: 1}"));
     EXPECT_FALSE(battle.opguild);
     battle.SetPengLaiInfo(*FromText<PBGBattleHomeResponse>("state: 2 myguild {gscore: 1} opguild {gid: 9}"));
     const auto mine = battle.myguild;
     const auto opponent = battle.opguild;
-    battle.SetPengLaiInfo(*FromText<PBGBattleFightResponse>("myguild {gscore: 5} myinfo {sub: 1}"));
-    EXPECT_EQ(std::tuple(battle.state, mine->gscore, battle.opguild->gid, battle.myinfo->sub()),
-              std::tuple(2, 5, 9, 1));
+    battle.SetPengLaiInfo(*FromText<PBGBattleFightResponse>("myguild {gscore: 5} opguild {gid: 8} myinfo {sub: 1}"));
+    EXPECT_EQ(std::tuple(battle.state, mine->gscore, opponent->gid, battle.myinfo->sub()), std::tuple(2, 5, 8, 1));
+    EXPECT_EQ(std::tuple(battle.myguild, battle.opguild), std::tuple(mine, opponent));
     battle.SetPengLaiInfo(*FromText<PBGBattleHomeResponse>("myguild {}"));
     EXPECT_EQ(battle.opguild, opponent);
     EXPECT_EQ(opponent->gid, 0);
+
+    // The fight answer makes both guilds, whether it names them or not.
+    PengLaiInfo fought;
+    fought.SetPengLaiInfo(PBGBattleFightResponse());
+    EXPECT_TRUE(fought.myguild && fought.opguild);
+    battle.SetPengLaiInfo(PBGBattleFightResponse());
+    EXPECT_EQ(std::tuple(battle.opguild, mine->gscore), std::tuple(opponent, 0));
 }
 
 TEST_F(Records, FinalistsAreScreenedByWinsAndGroup) {
