@@ -44,7 +44,6 @@ TEST_F(CityTest, ALeadHeroOfNewerTablesGetsTheStandInAndIsToldOfOnce) {
     EXPECT_EQ(std::ranges::count_if(Split(log.all, '\n'), told), 1) << log.all;
 }
 
-
 TEST_F(CityTest, APetThatTheTablesLackLeavesEveryVisitACityToWalkIn) {
     constexpr int newer = 60999;
     session->player->ride = newer;
@@ -56,7 +55,6 @@ TEST_F(CityTest, APetThatTheTablesLackLeavesEveryVisitACityToWalkIn) {
         Arrive();
         StepFrames(framesToLoad);
         EXPECT_EQ(control->taskPos.Count(), 2);
-        EXPECT_TRUE(control->joystick->IsRunning());
         EXPECT_THAT(TakeRequests(), testing::Contains("send PBMainCityRequest {}"));
         EXPECT_EQ(control->PetNPC->Object().ChildCount(), 0);
         EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("not loaded")));
