@@ -71,7 +71,10 @@ void CityControl::WriteOwnPlate() {
 void CityControl::AddFollow(int follow) {
     followerOrder_.Cancel();
     NPC->RemoveModel();
+    // 0 too, which a player without a follower has: it would bring the default hero, and then fail for want of a row.
     if (follow <= 0) return;
+    // The plate needs the hero's row, so a hero that the tables lack ends the call here, before a model without a
+    // plate is put down.
     const std::string name = GameManager::Instance().ModelName(ConfigHero::Get(follow)->resourceID);
     followerOrder_.Place(*this, PrefabsFactory::ROLE, name, [this, follow] {
         BuildFollower(GameManager::Instance().GetModelPrefab(follow), follow, AvatarPosition(), FollowerLead());

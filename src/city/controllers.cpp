@@ -1,5 +1,6 @@
 #include "city/controllers.h"
 
+#include "base/log.h"
 #include "core/layers.h"
 #include "data/session.h"
 #include "model/player_info.h"
@@ -23,7 +24,9 @@ REGISTER_COMPONENT(CityPlayerControlChangeGame);
 void CityPlayerControl::SetRole() {
     SetChaseDistance();
     CityControl::SetRole();
-    if (Session()->player->ride > 0) AddOwnPet();
+    // A pet that cannot be shown (its template is not loaded, as for one that newer tables hold) is logged, and must
+    // not cut short the set-up that the city's creation goes on with.
+    if (Session()->player->ride > 0) Guarded("the player's pet", [this] { AddOwnPet(); });
 }
 
 void CityPlayerControlChangeGame::CreateMineHero(const std::string& modelName) {

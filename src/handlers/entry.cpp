@@ -117,6 +117,7 @@ void ReceivePBDungeonsResponse(NetMessage& message) {
     if (answer->type() == normalDungeons) session->SetDungeonInfo(*answer);
     SendSecondBatch();
 
+    // The opening battle is played once: a later list, such as a new day's, finds a new character in the city too.
     if (session->newRole != 1 || IsChangeGame() || session->openingBattleStarted) return SwitchTo(GameStatus::HOME);
     session->openingBattleStarted = true;
     session->CurrentFightTypeEnum = FightType::CREATEPLAYER;

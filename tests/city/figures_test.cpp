@@ -44,6 +44,24 @@ TEST_F(CityTest, ALeadHeroOfNewerTablesGetsTheStandInAndIsToldOfOnce) {
     EXPECT_EQ(std::ranges::count_if(Split(log.all, '\n'), told), 1) << log.all;
 }
 
+TEST_F(CityTest, APetThatTheTablesLackLeavesEveryVisitACityToWalkIn) {
+    constexpr int newer = 60999;
+    session->player->ride = newer;
+    GameManager::Instance().defaultHeroID = world::lead;
+    windows.AddTemplate(PrefabsFactory::PET, "gunman", "{}");  // the default hero's, loaded on the first visit
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        const LogCapture log;
+        Arrive();
+        StepFrames(framesToLoad);
+        EXPECT_EQ(control->taskPos.Count(), 2);
+        EXPECT_THAT(TakeRequests(), testing::Contains("send PBMainCityRequest {}"));
+        EXPECT_EQ(control->PetNPC->Object().ChildCount(), 0);
+        EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("not loaded")));
+        GameManager::Instance().ChangeState(GameStatus::OPERA);
+    }
+}
+
 TEST_F(CityTest, OnlyTheLatestOfSeveralChangesIsBuilt) {
     Arrive();
     lua.Run(R"(game.player.follow = 101; manager:ChangeMine(); game.player.follow = 55; manager:ChangeMine()
