@@ -67,6 +67,9 @@ public:
         ForEachField<Record>([&](auto field) { Read(field.Get(record)); });
     }
 
+    /// Less than the layout needs only when the line ran out first, and then every cell of the line.
+    size_t CellsRead() const { return cells_.Taken(); }
+
 private:
     CellReader cells_;
     std::vector<int>::const_iterator nextItemCount_;
@@ -90,8 +93,10 @@ typename CSVTable<int, T>::Rows ReadRows(std::string_view text) {
     const size_t layoutCells = LayoutCells(columns, itemCounts);
     typename CSVTable<int, T>::Rows rows;
     while (const auto line = TakeDataLine(lines)) {
-        WarnIfShort(TypeName<T>(), lines.Number(), *line, layoutCells);
-        auto row = ReadLine<T>(*line, itemCounts);
+        auto row = std::make_shared<T>();
+        RowReader reader(*line, itemCounts);
+        reader.Read(*row);
+        WarnIfShort(TypeName<T>(), lines.Number(), reader.CellsRead(), layoutCells);
         const int key = row->Key();
         rows.Set(key, std::move(row));
     }

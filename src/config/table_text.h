@@ -39,13 +39,14 @@ public:
     explicit CellReader(std::string_view line) : line_(line) {}
 
     bool AtEnd() const { return position_ > line_.size(); }
-    /// All of them, those read or not.
-    size_t Count() const { return std::ranges::count(line_, '\t') + 1; }
     size_t MostCellsLeft() const { return line_.size() + 1 - position_; }
+    /// Those that `Next` has handed out, not counting the empty ones beyond the end.
+    size_t Taken() const { return taken_; }
 
     /// Empty beyond the end of the line.
     std::string_view Next() {
         if (AtEnd()) return {};
+        ++taken_;
         const size_t start = position_;
         size_t end = start;
         while (end < line_.size() && line_[end] != '\t') ++end;
@@ -56,6 +57,7 @@ public:
 private:
     std::string_view line_;
     size_t position_ = 0;
+    size_t taken_ = 0;
 };
 
 }  // namespace lantern
