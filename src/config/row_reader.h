@@ -82,24 +82,31 @@ std::shared_ptr<const T> ReadLine(std::string_view line, const std::vector<int>&
     return row;
 }
 
-/// The rows of a table's text. A later row replaces an earlier one of the same key, in its place. Throws for a text
-/// without a header; a cell that does not hold what its column needs, or that the line lacks, is read as `RowReader`
-/// reads it.
-template <class T>
-typename CSVTable<int, T>::Rows ReadRows(std::string_view text) {
+/// Hands each row of a table's text to `take`, with the number of its line. Throws for a text without a header; a
+/// cell that does not hold what its column needs, or that the line lacks, is read as `RowReader` reads it.
+template <class T, class Take>
+void ForEachRow(std::string_view text, Take take) {
     LineReader lines(text);
     const std::vector<Column> columns = ColumnsOf<T>();
     const std::vector<int> itemCounts = ReadHeader(columns, TakeHeader(lines));
     const size_t layoutCells = LayoutCells(columns, itemCounts);
-    typename CSVTable<int, T>::Rows rows;
     while (const auto line = TakeDataLine(lines)) {
         auto row = std::make_shared<T>();
         RowReader reader(*line, itemCounts);
         reader.Read(*row);
         WarnIfShort(TypeName<T>(), lines.Number(), reader.CellsRead(), layoutCells);
+        take(lines.Number(), std::shared_ptr<const T>(std::move(row)));
+    }
+}
+
+/// The rows of a table's text. A later row replaces an earlier one of the same key, in its place.
+template <class T>
+typename CSVTable<int, T>::Rows ReadRows(std::string_view text) {
+    typename CSVTable<int, T>::Rows rows;
+    ForEachRow<T>(text, [&](int /*line*/, std::shared_ptr<const T> row) {
         const int key = row->Key();
         rows.Set(key, std::move(row));
-    }
+    });
     return rows;
 }
 

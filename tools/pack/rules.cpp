@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/json.h"
 #include "config/name_scrambler.h"
+#include "pack/content_checks.h"
 #include "pack/layout_source.h"
 #include "pack/table_source.h"
 #include "platform/device/files.h"
@@ -74,6 +75,9 @@ constexpr Rule rules[] = {
     {.pattern = "*.json", .convert = CheckJson},
     {.pattern = "GUI/data/*.json", .convert = PackLayout, .rename = NameLayout},
     {.pattern = "*.gltf", .convert = CheckJson},
+    {.pattern = "*.lua", .convert = CheckScript},
+    {.pattern = "*.png", .convert = CheckPicture},
+    {.pattern = "*.jpg", .convert = CheckPicture},
     // Whatever lies in a folder: "resources.pak", which holds the keys, keeps its name.
     {.pattern = "*/*", .rename = ScrambleName},
 };
