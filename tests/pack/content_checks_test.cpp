@@ -16,6 +16,13 @@ struct ContentChecks : testing::Test {
         source.Write("Scene/town.pak/house.json", R"({"name": "house"})");
         source.Write("Scene/town.pak/town.json", R"({"children": [{"from": "house.json"}, {"from": "lamp.json"}]})");
         source.Write("GUI/DataTable/ConfigLoadingTips.tsv", "id\tcontent\n1\tone\n2\ttwo\n");
+        source.Write("GUI/atlas/icons.pak/Icons.json", R"({"sprites": [{"name": "star", "rect": [0, 0, 2, 2]}]})");
+        source.Write("GUI/data/Bag.json", Bag("Icons", "star"));
+    }
+    static std::string Bag(std::string_view atlas, std::string_view sprite) {
+        return fmt::format(
+            R"({{"children": [{{"name": "star", "kind": "GUI_SPRITE", "atlas": "{}", "UISPRITENAME": "{}"}}]}})", atlas,
+            sprite);
     }
     PackReport Run() { return Pack(source.Path(), out.Path()); }
 
@@ -46,6 +53,8 @@ TEST_F(ContentChecks, WhatCannotLoadIsRefusedNamingTheFileAndLine) {
         {"GUI/pictures.pak/photo.jpg", "\xFF\xD8 not a picture", "GUI/pictures.pak/photo.jpg"},
         {"Role/hero.pak/hero.glb", "glTF and nothing more", "Role/hero.pak: hero.glb"},
         {"Sound/hits.pak/hit.wav", "RIFF\x10\0\0\0WAVEfmt ", "Sound/hits.pak: hit.wav: the sound cannot be decoded"},
+        {"GUI/data/Bag.json", Bag("Icon", "star"), "GUI/data/Bag.json: Bag/star: there is no atlas Icon"},
+        {"GUI/data/Bag.json", Bag("Icons", "moon"), "GUI/data/Bag.json: Bag/star: the atlas Icons has no sprite moon"},
         {"Font/fonts.pak/title.ttf", std::string(64, 'x'), "Font/fonts.pak: title.ttf"},
     };
     for (const auto& [path, bytes, named] : cases) {

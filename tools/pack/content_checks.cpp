@@ -1,5 +1,9 @@
 #include "pack/content_checks.h"
 
+#include <map>
+#include <optional>
+#include <set>
+
 #include "base/error.h"
 #include "base/text.h"
 #include "pack/zip_writer.h"
@@ -56,7 +60,61 @@ void CheckEntry(Archive& archive, const PackFile& entry, const fs::path& sourceF
     }
 }
 
+/// The sprites of the atlases that the client would load, as it finds them: "GUI/atlas/NAME.pak", in lower case, whose
+/// entry of the atlas's name holds them.
+class AtlasSources {
+public:
+    explicit AtlasSources(const fs::path& sourceFolder) : folder_(sourceFolder / "GUI/atlas") {}
+
+    /// Null when the package holds no such atlas.
+    const std::set<std::string>* SpritesOf(const std::string& atlas) {
+        const auto [known, isNew] = sprites_.try_emplace(atlas);
+        if (isNew) known->second = Read(atlas);
+        return known->second ? &*known->second : nullptr;
+    }
+
+private:
+    std::optional<std::set<std::string>> Read(const std::string& atlas) const {
+        const fs::path archive = folder_ / (ToLower(atlas) + ".pak");
+        const auto entry = archive / (atlas + ".json");
+        std::error_code absent;
+        for (const auto& file : fs::directory_iterator(archive, absent)) {
+            if (ToLower(file.path().filename().string()) != ToLower(entry.filename().string())) continue;
+            std::set<std::string> names;
+            const Json json = Json::Parse(ReadFile(file.path()), file.path().string());
+            for (const Json& sprite : json.At("sprites").Items()) names.insert(sprite.At("name").Text());
+            return names;
+        }
+        return std::nullopt;
+    }
+
+    fs::path folder_;
+    std::map<std::string, std::optional<std::set<std::string>>> sprites_;
+};
+
+constexpr KeyType<std::string> atlasKeys[] = {Keys::UIATLASNAME, Keys::UIATLASNAME1, Keys::UIATLASNAME2,
+                                              Keys::UIATLASNAME3};
+
+void CheckNodePictures(const CtrlInfo& node, const std::string& place, AtlasSources& atlases) {
+    for (const auto key : atlasKeys) {
+        const std::string atlas = node.Find(key).value_or("");
+        if (!atlas.empty() && !atlases.SpritesOf(atlas)) throw Error("{}: there is no atlas {}", place, atlas);
+    }
+    // A sprite control's sprite belongs to its first atlas; the other sprite keys pair with atlases control by control.
+    const std::string sprite = node.Find(Keys::UISPRITENAME).value_or("");
+    const std::string atlas = node.Find(Keys::UIATLASNAME).value_or("");
+    if (!sprite.empty() && !atlas.empty() && !atlases.SpritesOf(atlas)->contains(sprite)) {
+        throw Error("{}: the atlas {} has no sprite {}", place, atlas, sprite);
+    }
+    for (const CtrlInfo& child : node.childs) CheckNodePictures(child, place + "/" + child.name, atlases);
+}
+
 }  // namespace
+
+void CheckLayoutPictures(const WindowLayout& layout, const std::string& path, const fs::path& sourceFolder) {
+    AtlasSources atlases(sourceFolder);
+    CheckNodePictures(layout.root, fmt::format("{}: {}", path, layout.root.name), atlases);
+}
 
 void CheckScript(PackFile& file, const fs::path& /*sourceFolder*/) {
     lua::CheckCompiles(file.bytes, file.path);

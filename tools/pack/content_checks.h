@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pack/rules.h"
+#include "ui/layout/layout_file.h"
 
 namespace lantern::pack {
 
@@ -15,6 +16,10 @@ namespace lantern::pack {
 void CheckScript(PackFile& file, const std::filesystem::path& sourceFolder);
 /// A PNG or JPEG picture that does not decode.
 void CheckPicture(PackFile& file, const std::filesystem::path& sourceFolder);
+
+/// A window layout whose controls name an atlas that the package lacks, or a sprite that their atlas lacks.
+void CheckLayoutPictures(const WindowLayout& layout, const std::string& path,
+                         const std::filesystem::path& sourceFolder);
 
 /// The models, sounds and fonts of an archive that do not decode, and templates that are made `from` an entry that
 /// neither the archive nor the built-in resources hold.

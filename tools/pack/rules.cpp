@@ -61,7 +61,9 @@ std::vector<PackFile> LeaveOut(const fs::path& /*sourceFolder*/) {
 void PackLayout(PackFile& file, const fs::path& sourceFolder) {
     const auto partsText = TryReadFile(sourceFolder / layoutParts);
     const auto parts = partsText ? std::optional(Json::Parse(*partsText, layoutParts)) : std::nullopt;
-    file.bytes = WriteLayout(ReadLayoutSource(fs::path(file.path).stem(), Json::Parse(file.bytes, file.path), parts));
+    const WindowLayout layout = ReadLayoutSource(fs::path(file.path).stem(), Json::Parse(file.bytes, file.path), parts);
+    CheckLayoutPictures(layout, file.path, sourceFolder);
+    file.bytes = WriteLayout(layout);
 }
 
 void NameLayout(std::string& path, const fs::path& /*sourceFolder*/) {
