@@ -50,7 +50,10 @@ public:
     RowReader(std::string_view line, const std::vector<int>& itemCounts)
         : cells_(line), nextItemCount_(itemCounts.begin()) {}
 
-    void Read(int& number) { number = ParseIntCell(cells_.Next()).value_or(0); }
+    void Read(int& number) {
+        const auto digits = cells_.TakeDigits();
+        number = digits ? *digits : ParseIntCell(cells_.Next()).value_or(0);
+    }
     void Read(float& number) { number = ParseFloatCell(cells_.Next()).value_or(0); }
     void Read(std::string& text) { text = cells_.Next(); }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "base/error.h"
 #include "base/log.h"
@@ -43,14 +42,7 @@ std::string WithoutGroupSeparators(std::string_view cell) {
 }  // namespace
 
 std::optional<int> ParseIntCell(std::string_view cell) {
-    // Most cells are a few bare digits, which cannot overflow and need none of the general parser's checks.
-    if (cell.empty() || cell.size() > std::numeric_limits<int>::digits10) return TryParse<int>(cell);
-    int number = 0;
-    for (const char c : cell) {
-        if (!IsDigit(c)) return TryParse<int>(cell);
-        number = number * 10 + (c - '0');
-    }
-    return number;
+    return TryParse<int>(cell);
 }
 
 std::optional<float> ParseFloatCell(std::string_view cell) {

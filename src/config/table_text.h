@@ -3,6 +3,7 @@
 // From the bytes of a table file to its lines and cells.
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,21 @@ public:
     size_t MostCellsLeft() const { return line_.size() + 1 - position_; }
     /// Those that `Next` has handed out, not counting the empty ones beyond the end.
     size_t Taken() const { return taken_; }
+
+    /// Takes the next cell when it is one to nine digits, and answers its number; leaves any other cell. Most number
+    /// cells are such, and need none of the general parser's checks.
+    std::optional<int> TakeDigits() {
+        constexpr size_t safeDigits = std::numeric_limits<int>::digits10;
+        const size_t start = position_;
+        const size_t last = std::min(line_.size(), start + safeDigits);
+        int number = 0;
+        size_t end = start;
+        for (; end < last && line_[end] >= '0' && line_[end] <= '9'; ++end) number = number * 10 + (line_[end] - '0');
+        if (end == start || (end < line_.size() && line_[end] != '\t')) return std::nullopt;
+        position_ = end + 1;
+        ++taken_;
+        return number;
+    }
 
     /// Empty beyond the end of the line.
     std::string_view Next() {
