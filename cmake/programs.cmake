@@ -5,7 +5,7 @@ find_sources(pack_sources tools FOLDERS pack)
 list(FILTER pack_sources EXCLUDE REGEX "/main\\.cpp$")
 add_archive(pack "${pack_sources}")
 target_include_directories(pack PUBLIC ${PROJECT_SOURCE_DIR}/tools)
-target_link_libraries(pack PUBLIC config layout device PkgConfig::zip)
+target_link_libraries(pack PUBLIC config layout widgets lua PkgConfig::zip)
 use_precompiled_header(pack common)
 # Tests write their windows as the sample does.
 target_link_libraries(game_support PUBLIC pack)

@@ -1,4 +1,4 @@
-// Loading tables should cost at most 5 times a plain pass over the same bytes, and grow linearly with the rows.
+// Loading tables should cost at most 4 times a plain pass over the same bytes, and grow linearly with the rows.
 
 #include <benchmark/benchmark.h>
 

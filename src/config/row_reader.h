@@ -50,7 +50,10 @@ public:
     RowReader(std::string_view line, const std::vector<int>& itemCounts)
         : cells_(line), nextItemCount_(itemCounts.begin()) {}
 
-    void Read(int& number) { number = ParseIntCell(cells_.Next()).value_or(0); }
+    void Read(int& number) {
+        const auto digits = cells_.TakeDigits();
+        number = digits ? *digits : ParseIntCell(cells_.Next()).value_or(0);
+    }
     void Read(float& number) { number = ParseFloatCell(cells_.Next()).value_or(0); }
     void Read(std::string& text) { text = cells_.Next(); }
 
@@ -67,6 +70,9 @@ public:
         ForEachField<Record>([&](auto field) { Read(field.Get(record)); });
     }
 
+    /// Less than the layout needs only when the line ran out first, and then every cell of the line.
+    size_t CellsRead() const { return cells_.Taken(); }
+
 private:
     CellReader cells_;
     std::vector<int>::const_iterator nextItemCount_;
@@ -79,22 +85,31 @@ std::shared_ptr<const T> ReadLine(std::string_view line, const std::vector<int>&
     return row;
 }
 
-/// The rows of a table's text. A later row replaces an earlier one of the same key, in its place. Throws for a text
-/// without a header; a cell that does not hold what its column needs, or that the line lacks, is read as `RowReader`
-/// reads it.
-template <class T>
-typename CSVTable<int, T>::Rows ReadRows(std::string_view text) {
+/// Hands each row of a table's text to `take`, with the number of its line. Throws for a text without a header; a
+/// cell that does not hold what its column needs, or that the line lacks, is read as `RowReader` reads it.
+template <class T, class Take>
+void ForEachRow(std::string_view text, Take take) {
     LineReader lines(text);
     const std::vector<Column> columns = ColumnsOf<T>();
     const std::vector<int> itemCounts = ReadHeader(columns, TakeHeader(lines));
     const size_t layoutCells = LayoutCells(columns, itemCounts);
-    typename CSVTable<int, T>::Rows rows;
     while (const auto line = TakeDataLine(lines)) {
-        WarnIfShort(TypeName<T>(), lines.Number(), *line, layoutCells);
-        auto row = ReadLine<T>(*line, itemCounts);
+        auto row = std::make_shared<T>();
+        RowReader reader(*line, itemCounts);
+        reader.Read(*row);
+        WarnIfShort(TypeName<T>(), lines.Number(), reader.CellsRead(), layoutCells);
+        take(lines.Number(), std::shared_ptr<const T>(std::move(row)));
+    }
+}
+
+/// The rows of a table's text. A later row replaces an earlier one of the same key, in its place.
+template <class T>
+typename CSVTable<int, T>::Rows ReadRows(std::string_view text) {
+    typename CSVTable<int, T>::Rows rows;
+    ForEachRow<T>(text, [&](int /*line*/, std::shared_ptr<const T> row) {
         const int key = row->Key();
         rows.Set(key, std::move(row));
-    }
+    });
     return rows;
 }
 

@@ -11,6 +11,10 @@
 namespace lantern {
 namespace {
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 /// Takes the cells that carry the group's mark, and answers how many whole items they make.
 int NumOfName(CellReader& header, const Column& group) {
     const std::string mark = GroupMark(group.name);
@@ -30,7 +34,7 @@ bool IsDataLine(std::string_view line) {
 std::string WithoutGroupSeparators(std::string_view cell) {
     std::string text(cell);
     const auto first = text.begin() + std::min(text.find_first_of("0123456789."), text.size());
-    const auto last = std::find_if(first, text.end(), [](char c) { return c != ',' && (c < '0' || c > '9'); });
+    const auto last = std::find_if(first, text.end(), [](char c) { return c != ',' && !IsDigit(c); });
     text.erase(std::remove(first, last, ','), last);
     return text;
 }
@@ -83,8 +87,8 @@ std::optional<std::string_view> TakeDataLine(LineReader& lines) {
     return line;
 }
 
-void WarnIfShort(std::string_view table, int lineNumber, std::string_view line, size_t layoutCells) {
-    if (const size_t cells = CellReader(line).Count(); cells < layoutCells) {
+void WarnIfShort(std::string_view table, int lineNumber, size_t cells, size_t layoutCells) {
+    if (cells < layoutCells) {
         LogWarning("the table {}: line {} has {} of its {} cells; the others read as empty", table, lineNumber, cells,
                    layoutCells);
     }

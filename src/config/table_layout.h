@@ -38,6 +38,6 @@ std::string_view TakeHeader(LineReader& lines);
 /// The next line that holds a row: comments and lines of less than two characters do not.
 std::optional<std::string_view> TakeDataLine(LineReader& lines);
 /// Logs a data line of fewer cells than `layoutCells`, whose missing cells read as empty.
-void WarnIfShort(std::string_view table, int lineNumber, std::string_view line, size_t layoutCells);
+void WarnIfShort(std::string_view table, int lineNumber, size_t cells, size_t layoutCells);
 
 }  // namespace lantern

@@ -17,6 +17,11 @@ public:
     int Count() const override { return T::Count(); }
     List<int> Keys() const override { return T::Table().Data().Keys(); }
     int LoadCount() const override { return T::Table().LoadCount(); }
+    std::vector<std::pair<int, int>> LineKeys(std::string_view text) const override {
+        std::vector<std::pair<int, int>> keys;
+        ForEachRow<T>(text, [&](int line, const auto& row) { keys.emplace_back(line, row->Key()); });
+        return keys;
+    }
 
 private:
     void LoadTableRaw(std::string_view text) const override { T::Table().Replace(ReadRows<T>(text)); }

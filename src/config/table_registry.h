@@ -23,6 +23,8 @@ public:
     virtual List<int> Keys() const = 0;
     /// How often the rows have been replaced.
     virtual int LoadCount() const = 0;
+    /// The key of each row of a table's text, with its line number, as loading would read them.
+    virtual std::vector<std::pair<int, int>> LineKeys(std::string_view text) const = 0;
 
     /// Replaces the rows by those of a table file scrambled with `key`.
     /// Throws, naming the table and leaving its rows as they were, when the file cannot be read.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "base/error.h"
 #include "base/utf8.h"
@@ -62,9 +64,15 @@ std::string DecodeWide(std::string_view bytes, const WideEncoding& encoding) {
     return text;
 }
 
+/// Passes over ASCII a word at a time, since most of a table's text is ASCII.
 bool MayBeMalformed(std::string_view text) {
+    constexpr uint64_t highBits = 0x8080808080808080;
     while (!text.empty()) {
-        if (static_cast<unsigned char>(text.front()) < 0x80) {
+        uint64_t word = highBits;
+        if (text.size() >= sizeof word) std::memcpy(&word, text.data(), sizeof word);
+        if ((word & highBits) == 0) {
+            text.remove_prefix(sizeof word);
+        } else if (static_cast<unsigned char>(text.front()) < 0x80) {
             text.remove_prefix(1);
         } else if (TakeCharacter(text) == replacementCharacter) {
             return true;
@@ -102,9 +110,9 @@ std::optional<std::string_view> LineReader::Next() {
     if (nextReturn_ < position_) nextReturn_ = text_.find('\r', position_);
     if (nextFeed_ < position_) nextFeed_ = text_.find('\n', position_);
 
-    const size_t end = std::min({nextReturn_, nextFeed_, text_.size()});
+    const size_t end = std::min(std::min(nextReturn_, nextFeed_), text_.size());
     const std::string_view line = text_.substr(position_, end - position_);
-    position_ = end + (text_.substr(end).starts_with("\r\n") ? 2 : 1);
+    position_ = end + (end == nextReturn_ && end + 1 == nextFeed_ ? 2 : 1);
     ++number_;
     return line;
 }

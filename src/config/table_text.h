@@ -3,6 +3,7 @@
 // From the bytes of a table file to its lines and cells.
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,13 +40,29 @@ public:
     explicit CellReader(std::string_view line) : line_(line) {}
 
     bool AtEnd() const { return position_ > line_.size(); }
-    /// All of them, those read or not.
-    size_t Count() const { return std::ranges::count(line_, '\t') + 1; }
     size_t MostCellsLeft() const { return line_.size() + 1 - position_; }
+    /// Those that `Next` has handed out, not counting the empty ones beyond the end.
+    size_t Taken() const { return taken_; }
+
+    /// Takes the next cell when it is one to nine digits, and answers its number; leaves any other cell. Most number
+    /// cells are such, and need none of the general parser's checks.
+    std::optional<int> TakeDigits() {
+        constexpr size_t safeDigits = std::numeric_limits<int>::digits10;
+        const size_t start = position_;
+        const size_t last = std::min(line_.size(), start + safeDigits);
+        int number = 0;
+        size_t end = start;
+        for (; end < last && line_[end] >= '0' && line_[end] <= '9'; ++end) number = number * 10 + (line_[end] - '0');
+        if (end == start || (end < line_.size() && line_[end] != '\t')) return std::nullopt;
+        position_ = end + 1;
+        ++taken_;
+        return number;
+    }
 
     /// Empty beyond the end of the line.
     std::string_view Next() {
         if (AtEnd()) return {};
+        ++taken_;
         const size_t start = position_;
         size_t end = start;
         while (end < line_.size() && line_[end] != '\t') ++end;
@@ -56,6 +73,7 @@ public:
 private:
     std::string_view line_;
     size_t position_ = 0;
+    size_t taken_ = 0;
 };
 
 }  // namespace lantern

@@ -2,12 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <clocale>
+#include <locale>
+
 #include "base/text.h"
 #include "base/utf8.h"
 #include "config/rows/equipment.h"
+#include "config/rows/shop.h"
 #include "config/rows/text.h"
 #include "support/base/errors.h"
+#include "support/base/temp_folder.h"
 #include "support/config/tables.h"
+#include "support/device/environment.h"
 
 namespace lantern {
 namespace {
@@ -117,6 +123,52 @@ TEST(TableRegistry, AReloadReplacesAllRowsAndLeavesHeldOnesAlone) {
     EXPECT_EQ(ConfigLoadingTips::All().Last()->content, "new");
     EXPECT_EQ(ConfigLoadingTips::Find(1), nullptr);
     EXPECT_ERROR(ConfigLoadingTips::Get(1), "ConfigLoadingTips has no row 1");
+}
+
+/// Puts the whole process, C and C++ alike, under a locale whose decimal point is a comma, while it lives. Few systems
+/// have one installed, so it is made from the locale sources when the system lacks it.
+class CommaLocale {
+public:
+    CommaLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
+        if (!std::setlocale(LC_ALL, name)) {
+            const std::string make = fmt::format("localedef -i de_DE -f UTF-8 '{}' 2>&1", (folder_ / name).string());
+            EXPECT_EQ(std::system(make.c_str()), 0) << make;
+            path_.emplace("LOCPATH", folder_.Path().string());
+        }
+        EXPECT_NE(std::setlocale(LC_ALL, name), nullptr);
+        previousGlobal_ = std::locale::global(std::locale(name));
+    }
+    ~CommaLocale() {
+        std::locale::global(previousGlobal_);
+        std::setlocale(LC_ALL, previous_.c_str());
+    }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+
+private:
+    static constexpr const char* name = "de_DE.UTF-8";
+
+    std::string previous_;
+    std::locale previousGlobal_;
+    TempFolder folder_;
+    std::optional<ScopedVariable> path_;
+};
+
+TEST(TableRegistry, NumbersHaveThePointAsDecimalPointWhateverTheLocale) {
+    const CommaLocale locale;
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    ASSERT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), ',');
+
+    // The price is the fourteenth column.
+    const auto line = [](int id, std::string_view price) {
+        return fmt::format("{}{}{}\n", id, std::string(13, '\t'), price);
+    };
+    TableNamed("ConfigPayment")
+        .LoadTable(Scrambled("\n\n" + line(1, "6.5") + line(2, "-1,234.5") + line(3, "6,5"), key), key);
+
+    EXPECT_EQ(ConfigPayment::Get(1)->price, 6.5f);
+    EXPECT_EQ(ConfigPayment::Get(2)->price, -1234.5f);
+    EXPECT_EQ(ConfigPayment::Get(3)->price, 65.f);
 }
 
 TEST(TableRegistry, EveryTableHasItsOwnNameAndLoads) {

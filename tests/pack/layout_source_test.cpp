@@ -23,6 +23,7 @@ TEST(LayoutSource, IsPackedWithItsDefaultsFilledIn) {
             {"name": "ok", "kind": "GUI_BUTTON", "at": [10, 0], "size": [80, 30], "CALL": "OnOk"},
             {"name": "photo", "kind": "GUI_IMAGE", "IMAGE": "faces/1", "size": [64, 32], "VECTOR3_2": [2, 2]},
             {"name": "star", "kind": "GUI_SPRITE"}]}]})");
+    source.Write("GUI/atlas/gifts.pak/Gifts.json", R"({"sprites": []})");
     Pack(source.Path(), out.Path());
     const WindowLayout layout = ReadLayout(out.Read("GUI/data/VX_Gift.bytes"));
 

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include "pack/table_source.h"
+#include "platform/engine/render/image.h"
 #include "support/base/errors.h"
 #include "support/base/temp_folder.h"
 #include "support/device/environment.h"
@@ -29,10 +30,12 @@ std::map<std::string, std::string> Unzipped(const fs::path& file) {
     return entries;
 }
 
+const std::string picture = Image(1, 1).ToPng();
+
 struct Packer : testing::Test {
     Packer() {
         source.Write("lua/main.lua", "return 1");
-        source.Write("resources.pak/Icon/图标.png", "pixels");
+        source.Write("resources.pak/Icon/图标.png", picture);
         source.Write("resources.pak/empty.txt", "");
         source.Write("Role/hero.pak/hero.json", "{}");
     }
@@ -47,7 +50,7 @@ TEST_F(Packer, ZipsArchiveFoldersAndCopiesTheRest) {
     source.Write("resources.pak/.swap", "hidden");
     EXPECT_THAT(Run().written, ElementsAre("Role/hero.pak", "lua/main.lua", "resources.pak"));
     EXPECT_EQ(out.Read("lua/main.lua"), "return 1");
-    EXPECT_THAT(Unzipped(out / "resources.pak"), ElementsAre(Pair("Icon/图标.png", "pixels"), Pair("empty.txt", "")));
+    EXPECT_THAT(Unzipped(out / "resources.pak"), ElementsAre(Pair("Icon/图标.png", picture), Pair("empty.txt", "")));
 }
 
 TEST_F(Packer, BytesDependOnNeitherTimeNorZone) {
@@ -74,9 +77,9 @@ TEST_F(Packer, RepacksOnlyWhatChangedOrWasDamaged) {
 TEST_F(Packer, CompilesTablesUnderTheIconAsKey) {
     source.Write("GUI/DataTable/ConfigHero.tsv", "id\n20001\n");
     EXPECT_ERROR(Run(), "Icon.png: the tables need this icon");
-    source.Write("resources.pak/Icon/Icon.png", "key");
+    source.Write("resources.pak/Icon/Icon.png", picture);
     Run();
-    for (const TableFile& table : PackTables(source / "GUI/DataTable", "key")) {
+    for (const TableFile& table : PackTables(source / "GUI/DataTable", picture)) {
         EXPECT_EQ(out.Read("GUI/DataTable/" + table.tableName + ".bytes"), table.bytes);
     }
     EXPECT_FALSE(fs::exists(out / "GUI/DataTable/ConfigHero.tsv"));

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "base/singleton.h"
 #include "pack/packer.h"
 
 int main(int argc, char** argv) try {
+    const lantern::SingletonScope singletons;  // of the loaders that check the content
     std::string sourceFolder;
     std::string outFolder;
     CLI::App options("Turns readable sources into an application package.", "lantern-pack");

@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/json.h"
 #include "config/name_scrambler.h"
+#include "pack/content_checks.h"
 #include "pack/layout_source.h"
 #include "pack/table_source.h"
 #include "platform/device/files.h"
@@ -60,7 +61,9 @@ std::vector<PackFile> LeaveOut(const fs::path& /*sourceFolder*/) {
 void PackLayout(PackFile& file, const fs::path& sourceFolder) {
     const auto partsText = TryReadFile(sourceFolder / layoutParts);
     const auto parts = partsText ? std::optional(Json::Parse(*partsText, layoutParts)) : std::nullopt;
-    file.bytes = WriteLayout(ReadLayoutSource(fs::path(file.path).stem(), Json::Parse(file.bytes, file.path), parts));
+    const WindowLayout layout = ReadLayoutSource(fs::path(file.path).stem(), Json::Parse(file.bytes, file.path), parts);
+    CheckLayoutPictures(layout, file.path, sourceFolder);
+    file.bytes = WriteLayout(layout);
 }
 
 void NameLayout(std::string& path, const fs::path& /*sourceFolder*/) {
@@ -74,6 +77,9 @@ constexpr Rule rules[] = {
     {.pattern = "*.json", .convert = CheckJson},
     {.pattern = "GUI/data/*.json", .convert = PackLayout, .rename = NameLayout},
     {.pattern = "*.gltf", .convert = CheckJson},
+    {.pattern = "*.lua", .convert = CheckScript},
+    {.pattern = "*.png", .convert = CheckPicture},
+    {.pattern = "*.jpg", .convert = CheckPicture},
     // Whatever lies in a folder: "resources.pak", which holds the keys, keeps its name.
     {.pattern = "*/*", .rename = ScrambleName},
 };

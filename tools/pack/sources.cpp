@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/hex.h"
+#include "pack/content_checks.h"
 #include "pack/zip_writer.h"
 #include "platform/device/files.h"
 
@@ -54,8 +55,10 @@ std::vector<Source> Source::FindAll(const fs::path& folder) {
 
 std::string Source::Fingerprint() const {
     if (!IsArchive()) return Digest(Output());
+    const std::vector<PackFile> entries = PackedEntries();
+    CheckArchive(path_, entries, folder_);
     std::string listing;
-    for (const PackFile& entry : PackedEntries()) listing += fmt::format("{} {}\n", Digest(entry.bytes), entry.path);
+    for (const PackFile& entry : entries) listing += fmt::format("{} {}\n", Digest(entry.bytes), entry.path);
     return Digest(listing);
 }
 

@@ -1,8 +1,10 @@
 #include "pack/table_source.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/error.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "config/table_registry.h"
 #include "platform/device/files.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr const char* sourceExtension = ".tsv";
 constexpr char itemSeparator = ';';
 constexpr char partSeparator = ':';
+/// After the title and the header.
+constexpr int firstRowLine = 3;
 
 using Cells = std::vector<std::string>;
 
@@ -56,15 +60,19 @@ public:
         for (const Column& column : columns_) widths_.push_back(column.isGroup ? 0 : 1);
     }
 
-    void AddLine(std::string_view line) {
+    void AddLine(std::string_view line, int number) {
         if (Trim(line).empty() || line.starts_with('#')) return;
         const Cells cells = Split(line, '\t');
         if (filled_.empty()) {
             for (const std::string& name : cells) AddColumn(name);
         } else {
             AddRow(cells);
+            sourceLines_.push_back(number);
         }
     }
+
+    /// The line of the source that made a line of the table file.
+    int SourceLine(int fileLine) const { return sourceLines_.at(fileLine - firstRowLine); }
 
     std::string Text() const {
         std::string text = table_.Name() + "\n" + Header() + "\n";
@@ -120,7 +128,22 @@ private:
     std::vector<size_t> widths_;            ///< in cells of the table file, per column
     std::vector<size_t> filled_;            ///< the column that each cell of a source line fills
     std::vector<std::vector<Cells>> rows_;  ///< per row and column
+    std::vector<int> sourceLines_;          ///< per row
 };
+
+/// The client keeps the later of two rows with one key, so the earlier is lost.
+void WarnOfRepeatedKeys(const IBaseTable& table, const std::string& text, const TableBuilder& builder,
+                        const std::filesystem::path& path) {
+    std::map<int, int> lineOfKey;
+    for (const auto& [fileLine, key] : table.LineKeys(text)) {
+        const int line = builder.SourceLine(fileLine);
+        const auto [earlier, isNew] = lineOfKey.try_emplace(key, line);
+        if (!isNew) {
+            LogWarning("{}:{}: the key {} was given on line {} too; this row replaces that one", path.string(), line,
+                       key, earlier->second);
+        }
+    }
+}
 
 std::string TextOf(const IBaseTable& table, const std::filesystem::path& path) {
     const std::string source = DecodeText(TryReadFile(path).value_or(""));
@@ -128,12 +151,14 @@ std::string TextOf(const IBaseTable& table, const std::filesystem::path& path) {
     LineReader lines(source);
     for (int number = 1; const auto line = lines.Next(); ++number) {
         try {
-            builder.AddLine(*line);
+            builder.AddLine(*line, number);
         } catch (const Error& error) {
             throw Error("{}:{}: {}", path.string(), number, error.what());
         }
     }
-    return builder.Text();
+    std::string text = builder.Text();
+    WarnOfRepeatedKeys(table, text, builder, path);
+    return text;
 }
 
 /// A misspelt file name would otherwise leave its table empty without a word.

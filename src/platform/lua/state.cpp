@@ -83,11 +83,26 @@ void State::OpenLibraries() {
               [this](const std::string& module) { return LoadFromReader(module); });
 }
 
+namespace {
+
+/// Leaves the compiled chunk on the stack.
+void Compile(lua_State* lua, std::string_view code, std::string_view name) {
+    if (luaL_loadbuffer(lua, code.data(), code.size(), fmt::format("@{}", name).c_str()) != 0) {
+        throw Error("{}", ReadString(lua, -1));
+    }
+}
+
+}  // namespace
+
+void CheckCompiles(std::string_view code, std::string_view name) {
+    const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
+    if (!lua) throw Error("there is no memory for a Lua state");
+    Compile(lua.get(), code, name);
+}
+
 Function State::Load(std::string_view code, std::string_view name) {
     const StackGuard guard(lua_);
-    if (luaL_loadbuffer(lua_, code.data(), code.size(), fmt::format("@{}", name).c_str()) != 0) {
-        throw Error("{}", ReadString(lua_, -1));
-    }
+    Compile(lua_, code, name);
     return detail::ReadTop<Function>(lua_);
 }
 

@@ -24,6 +24,10 @@ struct OperationInfo {
     std::vector<std::string> parameters;
 };
 
+/// Compiles a chunk as `State::Load` does, in a state of its own, without running it. Throws the compiler's message,
+/// which starts with `name` and the line.
+void CheckCompiles(std::string_view code, std::string_view name);
+
 /// The one Lua state, with the standard libraries, our modules and the general types. Failures throw `Error`.
 class State : public Singleton<State> {
 public:

@@ -1,5 +1,6 @@
 #include "platform/engine/audio/audio_clip.h"
 
+#include <SDL_hints.h>
 #include <SDL_mixer.h>
 
 #include <filesystem>
@@ -20,6 +21,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(Archive& archive, const std::string& 
     if (!clip->samples_) throw Error("{}: the sound cannot be decoded: {}", archive.Place(entry), Mix_GetError());
     if (clip->Length() == 0) throw Error("{}: the sound is empty", archive.Place(entry));
     return clip;
+}
+
+void AudioClip::CheckDecodes(Archive& archive, const std::string& entry) {
+    if (!Mixer::Existing()) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    Load(archive, entry);
 }
 
 float AudioClip::Length() const {

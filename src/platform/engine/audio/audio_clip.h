@@ -13,6 +13,8 @@ class Archive;
 class AudioClip {
 public:
     static std::shared_ptr<AudioClip> Load(Archive& archive, const std::string& entry);
+    /// Decodes the entry as `Load` does, for a program that plays nothing: a mixer that it starts has a silent device.
+    static void CheckDecodes(Archive& archive, const std::string& entry);
 
     /// The entry's name without its folders and extension.
     const std::string& Name() const { return name_; }
