@@ -75,6 +75,13 @@ void SendSecondBatch() {
     if (Database::GetPlayisOpen(PlayId::godFight)) server.SendPBGodFightHomeRequest();
 }
 
+/// A battle that the client fights, or is loading to fight, ends in a report that the server settles its outcome and
+/// rewards by. A replay's outcome is the server's already.
+bool ABattleAwaitsItsReport() {
+    const GameManager& game = GameManager::Instance();
+    return InState(GameStatus::BATTLE) || (InState(GameStatus::CHANGE) && game.NextStatus() == GameStatus::BATTLE);
+}
+
 void ReceivePBCreateResponse(NetMessage& message) {
     const auto answer = message.To<PBCreateResponse>();
     if (Refused(*answer)) return;
@@ -116,6 +123,9 @@ void ReceivePBDungeonsResponse(NetMessage& message) {
     if (answer->type() == eliteDungeons) return session->SetEliteDungeonInfo(*answer);
     if (answer->type() == normalDungeons) session->SetDungeonInfo(*answer);
     SendSecondBatch();
+    // A new day's list must not take the player out of such a battle: its report would never be sent. The battle goes
+    // back to the city on its own.
+    if (ABattleAwaitsItsReport()) return;
 
     // The opening battle is played once: a later list, such as a new day's, finds a new character in the city too.
     if (session->newRole != 1 || IsChangeGame() || session->openingBattleStarted) return SwitchTo(GameStatus::HOME);

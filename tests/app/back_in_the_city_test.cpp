@@ -1,4 +1,5 @@
-// The answers that take a player who stands in the city out of it and straight back, through the loading state.
+// The answers that take a player who stands in the city out of it and straight back, through the loading state, and
+// the one of them that must wait when it comes in the middle of a battle.
 
 #include <fmt/format.h>
 
@@ -37,6 +38,22 @@ TEST(BackInTheCity, ANewDayASessionAnswerAndAGuildExitLeaveThePlayerAControllerT
         )lua",
                                            road.taken, road.name)));
     }
+}
+
+TEST(BackInTheCity, ANewDayInTheMiddleOfABattleLeavesItToEndAndBeRewarded) {
+    ProxiedGame game;
+    EXPECT_TRUE(game.Plays(R"lua(
+        steps.startNewPlayer("ann")
+        local coins = tonumber(steps.text("MainBtnUI/purse/coins"))
+        steps.startDungeon(1)
+        steps.castTeamSkill(1)
+        fault("push PBRefreshNotice")
+        for _, switch in ipairs({"speed", "speed", "auto"}) do drive.tap("FightUI/switches/" .. switch) end
+        steps.waitForWindow("FightResultUI")
+        steps.leaveResult("FightResultUI")
+        assert(tonumber(steps.text("MainBtnUI/purse/coins")) > coins, "the win was not rewarded")
+        assert(GlobalLua.StarsOf(101) > 0, "the win left no stars")
+    )lua"));
 }
 
 }  // namespace

@@ -33,6 +33,36 @@ TEST_F(CityTest, TheSceneAndItsCharactersOutlastEachVisitsController) {
     }
 }
 
+TEST_F(CityTest, AWindowThatLeavesTheCityAsTheWayBackReopensItLeavesNoControllerBehind) {
+    windows.AddWindow("TravelUI", R"({"script": "TravelUI", "record": "RECORD_MAIN"})", R"(
+        TravelUI = {}
+        function TravelUI:OnOpen()
+            if leave then
+                manager:SetChangeStateNextByIndex(GameStatus.OPERA)
+                manager:ChangeStateUseIndex(GameStatus.CHANGE)
+            end
+        end)");
+    GUIManager& gui = GUIManager::Instance();
+    Arrive();
+    windows.OpenRecorder("MainBtnUI");
+    // Kept when closed, as the main windows are, so that reopening it runs its script at once.
+    gui.catchUIList.Add("TravelUI");
+    gui.OpenWindow("TravelUI");
+    windows.Settle();
+    // Closed by the code, as a state switch closes it, so that its record stays for the way back to reopen it.
+    gui.CloseWindow("TravelUI");
+    windows.Settle();
+
+    lua.Run("leave = true");
+    GameManager& game = GameManager::Instance();
+    game.SwitchThroughChange(GameStatus::HOME);
+    constexpr int fewFrames = 100;
+    for (int frame = 0; frame < fewFrames && game.Status() != GameStatus::OPERA; ++frame) StepFrames();
+    ASSERT_EQ(game.Status(), GameStatus::OPERA);
+    EXPECT_TRUE(gui.IsWindowOpen("TravelUI"));
+    EXPECT_FALSE(City::Instance().Controller());
+}
+
 TEST_F(CityTest, LoggingOutInMidLoadBuildsNothingMore) {
     for (const char* window : {"LoginbgUI", "LoginBtnUI"}) windows.AddRecorder(window);
     PutRows<ConfigNpc>({{.id = 1, .resourceID = town::knight, .guidePost = 2}});

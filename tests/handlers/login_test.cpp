@@ -55,6 +55,14 @@ const HandlerCase cases[] = {
                  "send PBDailyHomeRequest {}", "send PBTitleHomeRequest {}", "send PBActivityHomeRequest {}",
                  "send PBWorshipInfoRequest {}", "send PBGuildTaskHomeRequest {}", "send PBGuildPkHomeRequest {}",
                  "send PBMineHomeRequest {}", "state HOME"}},
+    {.what = "a new day's list in the middle of a battle keeps what it says and leaves the battle be",
+     .prepare = OpenFeatures,
+     .state = GameStatus::BATTLE,
+     .answer = {"PBDungeonsResponse", "type: 1 list {bid: 103 star: 1 cid: 1}"},
+     .effects = {"send PBConstellationHomeRequest {}", "send PBFriendListRequest {}", "send PBDailyHomeRequest {}",
+                 "send PBTitleHomeRequest {}", "send PBActivityHomeRequest {}", "send PBWorshipInfoRequest {}",
+                 "send PBMineHomeRequest {}"},
+     .then = {{"game.player.CurDungeonID", "103"}}},
     {.what = "a new day without its script function", .prepare = OpenFeatures, .answer = {"PBRefreshNotice"}},
     {.what = "a new day below the elite dungeons' level",
      .prepare = OpenFeatures,
@@ -143,6 +151,15 @@ TEST_F(LoginChain, ACharacterHasItsOpeningBattleOnce) {
     EXPECT_EQ(session->CurrentFightTypeEnum, FightType::NORMAL);
     EXPECT_EQ(GameManager::Instance().NextStatus(), GameStatus::HOME);
     EXPECT_EQ(session->newRole, 1);
+}
+
+TEST_F(LoginChain, ANewDaysListLetsABattleThatIsLoadingBegin) {
+    OpenFeatures();
+    GameManager& game = GameManager::Instance();
+    game.SwitchThroughChange(GameStatus::BATTLE);
+    Dispatch({"PBDungeonsResponse", "type: 1"});
+    EXPECT_EQ(game.Status(), GameStatus::CHANGE);
+    EXPECT_EQ(game.NextStatus(), GameStatus::BATTLE);
 }
 
 TEST_F(LoginChain, ARefusedReLoginLeadsBackToTheLogin) {

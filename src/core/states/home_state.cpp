@@ -48,7 +48,9 @@ void HomeState::Enter(GameStatus) {
     GuidManager::Instance().CheckGuidStart();
     // The main window's script asks for the controller when the window opens. A way back to the city through the
     // loading state, taken while the player stood in it, leaves that window open, and so its script does not ask.
-    if (GUIManager::Instance().IsWindowOpen(GUIManager::homeWindow) && !City::Instance().Controller()) {
+    // The scripts above may have left the city again, and a controller built then would outlive it.
+    const bool stillHome = GameManager::Instance().Status() == GameStatus::HOME;
+    if (stillHome && GUIManager::Instance().IsWindowOpen(GUIManager::homeWindow) && !City::Instance().Controller()) {
         City::Instance().CreateCityObj();
     }
 }
