@@ -112,7 +112,8 @@ TEST_F(LongLabels, DrawAnewWhenTheTextChangesOrCrossesTheLengthAtWhichTheyAreDra
 
 TEST_F(LongLabels, AnswerTheLinkTouchedFarDown) {
     long_->text.clear();
-    for (int line = 0; line < lineCount; ++line) long_->text += fmt::format("[url=line {0}]Line {0} of the march[/url]\n", line);
+    for (int line = 0; line < lineCount; ++line)
+        long_->text += fmt::format("[url=line {0}]Line {0} of the march[/url]\n", line);
     ScrollTo(3000);
     DrawFrame();
     // The line at the top of the view.
@@ -130,6 +131,16 @@ TEST_F(LongLabels, DrawWhatANewPanelShowsOfThem) {
     scrolled_ = 2000;
     ShowWhatIsSeen();
     EXPECT_EQ(Differences(), 0);
+}
+
+TEST_F(LongLabels, ShrinkNoFurtherThanCanBeReadAndCutTheRest) {
+    long_->overflow = Overflow::ShrinkContent;
+    long_->SetSize(280, 180);
+    long_->text = Lines(0, 5000);
+    const int inked = CountPixels(DrawFrame(), testing::Not(IsColor(Color::black)));
+    EXPECT_EQ(long_->Layout().FontSize(), 8);
+    EXPECT_GT(inked, 2000);
+    EXPECT_LT(views[0]->GetPanel()->VertexCount(), 40'000U);
 }
 
 // Without clipping, a panel shows what the camera sees: here a text lies back into the distance.
