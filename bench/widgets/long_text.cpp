@@ -1,6 +1,7 @@
 // A label costs a small constant for each of its characters: one of 100,000 characters holds at most 50 MB, and one
 // of 1,000,000 (more than 1 MB) is shown and scrolled at the same cost a character. The baseline is a label of 1,000
-// characters. The timed loop is a frame of scrolling the label through the clipping panel of a chat window.
+// characters. The timed loop is a frame of scrolling the label through the clipping panel of a chat window, wrapped at
+// its width or shrunk to fit it.
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,8 @@ struct Footprint {
     double residentKiB = ResidentKiB();
 };
 
-void ShowALongText(benchmark::State& state) {
+/// Wraps the text at the view's width, or with `shrinks` fits it to the view's size.
+void Show(benchmark::State& state, bool shrinks) {
     const SingletonScope scope;
     const Stage stage(width, height);
     stage.panel->clipping = Clipping::Soft;
@@ -50,6 +52,10 @@ void ShowALongText(benchmark::State& state) {
     const Ref<Label> label = stage.AddLabel(std::move(text), {-width / 2 + 10, height / 2 - 10});
     label->pivot = Pivot::TopLeft;
     label->overflowWidth = width - 20;
+    if (shrinks) {
+        label->overflow = Overflow::ShrinkContent;
+        label->SetSize(width - 20, height - 20);
+    }
     StepFrames();
     const Footprint after;
     const double heapMiB = (after.heapKiB - before.heapKiB) / 1024;
@@ -74,12 +80,13 @@ void ShowALongText(benchmark::State& state) {
             fmt::format("100,000 characters hold {:.0f} MiB, at their peak {:.0f} MiB", heapMiB, peakMiB).c_str());
     }
 }
-BENCHMARK(ShowALongText)
-    ->ArgName("characters")
-    ->Arg(1'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMicrosecond);
+
+void Lengths(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("characters")->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK_CAPTURE(Show, wrapped, false)->Apply(Lengths);
+// Every glyph of a text shrunk to fit is on the screen.
+BENCHMARK_CAPTURE(Show, shrunk, true)->Apply(Lengths);
 
 }  // namespace
 }  // namespace lantern

@@ -14,6 +14,28 @@ namespace {
 /// A corner that lies on the edge is inside, however it was rounded.
 constexpr Vec2 edgeTolerance{0.01F};
 
+/// Where the camera's view, from its near end to its far end, meets the plane of the object, in the space of the
+/// object; nothing at its origin when they do not meet. Seen aslant, a plane shows more of itself far away than near.
+Area SeenOnPlane(const Camera& camera, const SceneObject& object) {
+    std::array<Vec3, 8> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 viewport(i & 1, i >> 1 & 1, i < 4 ? camera.nearClip : camera.farClip);
+        corners[i] = object.PointToLocal(camera.ViewportToWorld(viewport));
+    }
+    std::optional<Area> seen;
+    // Along each edge of the view, the corners differ in one of the three bits of their numbers.
+    for (size_t from = 0; from < corners.size(); ++from) {
+        for (const size_t bit : {1U, 2U, 4U}) {
+            const Vec3 a = corners[from];
+            const Vec3 b = corners[from | bit];
+            if ((from & bit) != 0 || (a.z > 0) == (b.z > 0)) continue;
+            const Vec2 point = Vec2(a) + (Vec2(b) - Vec2(a)) * (a.z / (a.z - b.z));
+            seen = seen ? seen->With({point, point}) : Area{point, point};
+        }
+    }
+    return seen.value_or(Area{});
+}
+
 }  // namespace
 
 void Panel::OnEnable() {
@@ -32,11 +54,7 @@ Area Panel::ClipArea() const {
 
 Area Panel::VisibleArea() const {
     const Ref<Camera> camera = clipping == Clipping::None ? Camera::ForLayer(Object().Layer()) : nullptr;
-    if (!camera) return ClipArea();
-    const float distance = camera->WorldToViewport(Object().Position()).z;
-    std::array<Vec3, 4> corners = unitArea.Corners();
-    for (Vec3& corner : corners) corner = Object().PointToLocal(camera->ViewportToWorld({Vec2(corner), distance}));
-    return Area::Around(corners);
+    return camera ? SeenOnPlane(*camera, Object()) : ClipArea();
 }
 
 Ref<Panel> Panel::ParentPanel() const {

@@ -9,6 +9,9 @@ REGISTER_COMPONENT(Label);
 namespace {
 
 constexpr int largestFontSize = 1000;
+/// Shrinking goes no further, and cuts the rest as clamping does: smaller glyphs cannot be read, and a text that a
+/// server sends would put a glyph on the screen for each of its characters.
+constexpr float leastShrunkFontSize = 8;
 
 char32_t Modified(char32_t character, TextModifier modifier) {
     constexpr char32_t caseDistance = U'a' - U'A';
@@ -96,7 +99,7 @@ TextLayout Label::Fitted(const MarkedText& marked, Font& face) const {
     for (TextRules rules = Rules();; rules.fontSize -= 1) {
         TextLayout layout(marked.characters, face, rules);
         const bool fits = layout.Cells().size() == marked.characters.size() && layout.Size().y <= rules.room.y;
-        if (fits || overflow != Overflow::ShrinkContent || rules.fontSize <= 1) return layout;
+        if (fits || overflow != Overflow::ShrinkContent || rules.fontSize <= leastShrunkFontSize) return layout;
     }
 }
 
