@@ -5,6 +5,10 @@
 #include <clocale>
 #include <locale>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "base/text.h"
 #include "base/utf8.h"
 #include "config/rows/equipment.h"
@@ -130,6 +134,7 @@ TEST(TableRegistry, AReloadReplacesAllRowsAndLeavesHeldOnesAlone) {
 class CommaLocale {
 public:
     CommaLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
+        [[maybe_unused]] const LocalePathKept kept;
         if (!std::setlocale(LC_ALL, name)) {
             const std::string make = fmt::format("localedef -i de_DE -f UTF-8 '{}' 2>&1", (folder_ / name).string());
             EXPECT_EQ(std::system(make.c_str()), 0) << make;
@@ -139,6 +144,7 @@ public:
         previousGlobal_ = std::locale::global(std::locale(name));
     }
     ~CommaLocale() {
+        [[maybe_unused]] const LocalePathKept kept;
         std::locale::global(previousGlobal_);
         std::setlocale(LC_ALL, previous_.c_str());
     }
@@ -147,6 +153,13 @@ public:
 
 private:
     static constexpr const char* name = "de_DE.UTF-8";
+
+    /// The C library keeps for good, unreachable, what it read from LOCPATH for a locale: not this program's leak.
+    struct LocalePathKept {
+#if __has_feature(address_sanitizer)
+        const __lsan::ScopedDisabler disabler;
+#endif
+    };
 
     std::string previous_;
     std::locale previousGlobal_;
