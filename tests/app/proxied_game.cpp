@@ -42,8 +42,11 @@ void ProxiedGame::Carry(const std::string& order) {
         const std::string named = order.substr(push.size());
         const size_t space = std::min(named.find(' '), named.size());
         const auto message = NewMessage("protobuf." + named.substr(0, space));
-        const bool read = google::protobuf::TextFormat::ParseFromString(named.substr(space), message.get());
-        if (read) return proxy.SendToClient(Frame(Pack(ToEnvelope(*message))));
+        if (!google::protobuf::TextFormat::ParseFromString(named.substr(space), message.get())) {
+            ADD_FAILURE() << "not a message: " << named;
+            return;
+        }
+        return proxy.SendToClient(Frame(Pack(ToEnvelope(*message))));
     }
     ADD_FAILURE() << "no such fault: " << order;
 }
