@@ -104,7 +104,10 @@ def make(out):
         write(out.archive("Sound/" + name).file(name + ".wav"), music(*score), 0.4)
     click = mixed([(0, drum(700, 0.05), 1), (0.02, bell(1320, 0.1), 0.4)])
     jingles = {"buttonClick": click, "victory": run_of(pluck, 392, (0, 2, 3, 5, 3, 5, 7), 0.12),
-               "defeat": run_of(pluck, 196, (7, 6, 4, 2, -1), 0.24)}
+               "defeat": run_of(pluck, 196, (7, 6, 4, 2, -1), 0.24),
+               # what a hero's level-up, new star and awakening sound of
+               "levelup": run_of(bell, 523, (0, 2, 4, 7), 0.08), "heroStar": run_of(bell, 659, (0, 4, 7, 11), 0.08),
+               "heroAwake": run_of(pluck, 330, (0, 4, 7, 12), 0.1)}
     for name, samples in jingles.items():
         write(out.archive("Sound/" + name).file(name + ".wav"), samples, 0.5)
     built_in = {

@@ -1,6 +1,7 @@
 #include "app/proxied_game.h"
 
 #include <fmt/format.h>
+#include <google/protobuf/text_format.h>
 
 #include "base/text.h"
 #include "net/encoding.h"
@@ -38,7 +39,13 @@ void ProxiedGame::Carry(const std::string& order) {
     if (order == "garble") return proxy.SendToClient(std::string(64, '\xff'));
     constexpr std::string_view push = "push ";
     if (order.starts_with(push)) {
-        const auto message = NewMessage("protobuf." + order.substr(push.size()));
+        const std::string named = order.substr(push.size());
+        const size_t space = std::min(named.find(' '), named.size());
+        const auto message = NewMessage("protobuf." + named.substr(0, space));
+        if (!google::protobuf::TextFormat::ParseFromString(named.substr(space), message.get())) {
+            ADD_FAILURE() << "not a message: " << named;
+            return;
+        }
         return proxy.SendToClient(Frame(Pack(ToEnvelope(*message))));
     }
     ADD_FAILURE() << "no such fault: " << order;

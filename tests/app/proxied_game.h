@@ -13,8 +13,8 @@ public:
     ProxiedGame() { proxy.ForwardTo(server.Port()); }
 
     /// Plays a scenario in which `fault(order)` has the proxy carry out the order, and waits until it has. The orders
-    /// are "cut", "stall", "flow", "garble", and "push NAME", which sends the client an empty message of that name
-    /// as if the server had sent it.
+    /// are "cut", "stall", "flow", "garble", and "push NAME FIELDS", which sends the client the message of that name
+    /// with the fields in text form, as if the server had sent it.
     testing::AssertionResult Plays(const std::string& code);
 
     const DrivenClient& Client() const { return client; }

@@ -13,6 +13,7 @@
 namespace lantern {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
@@ -116,26 +117,46 @@ std::optional<bool> SampleWindowHas(const std::string& window, const std::string
     return static_cast<bool>(runtime.New(script->luaClass).Get<lua::Function>(function));
 }
 
-/// The battle keeps its window, and calls the window's script through it rather than by the window's name.
-std::vector<WindowCall> BattleWindowCalls(const std::vector<SourceFile>& files) {
-    static const std::regex call(R"re(CallScript\(fightWindow, "(\w+)")re");
-    std::vector<WindowCall> calls;
+/// The battle keeps its window, and calls the window's script through it rather than by the window's name. A call
+/// of another window, or of a function that is not named by a literal, is one that the scan cannot follow.
+void AddBattleWindowCalls(const std::vector<SourceFile>& files, WindowCallScan& scan) {
+    static const std::regex call(R"re(\bCallScript\(([^,)]*)(, "(\w+)")?)re");
     for (const SourceFile& file : files) {
         for (std::sregex_iterator it(file.text.begin(), file.text.end(), call), end; it != end; ++it) {
-            const auto line = 1 + std::count(file.text.begin(), file.text.begin() + it->position(), '\n');
-            calls.push_back({"FightUI", (*it)[1], fmt::format("{}:{}", file.path, line)});
+            const auto& found = *it;
+            if (found[1].str().starts_with("const ")) continue;  // the definition
+            const auto line = 1 + std::count(file.text.begin(), file.text.begin() + found.position(), '\n');
+            const std::string site = fmt::format("{}:{}", file.path, line);
+            if (found[1] != "fightWindow" || !found[2].matched) {
+                scan.unknown.push_back(site + ": calls the battle window in a way that the scan cannot follow");
+            } else {
+                scan.calls.push_back({"FightUI", found[3], site});
+            }
         }
     }
-    return calls;
+}
+
+TEST(WindowCallScan, ReadsTheBattlesCallsOfItsWindow) {
+    WindowCallScan scan;
+    AddBattleWindowCalls({{"src/f.cpp", R"(
+bool CallScript(const WindowPtr& window, const std::string& function, const Args&... args) {
+    CallScript(fightWindow, "SetRoundNum", value);
+    if (!CallScript(fightWindow, name)) return;
+    return CallScript(other, "ShowTurnNum");
+)"}},
+                         scan);
+    EXPECT_THAT(Calls(scan), ElementsAre("FightUI.SetRoundNum src/f.cpp:3"));
+    EXPECT_THAT(scan.unknown, ElementsAre("src/f.cpp:4: calls the battle window in a way that the scan cannot follow",
+                                          "src/f.cpp:5: calls the battle window in a way that the scan cannot follow"));
 }
 
 TEST_F(PackedSample, EveryWindowFunctionThatTheGameCallsIsInThatWindowsScript) {
     const auto sources = ReadSources(std::filesystem::path(LANTERN_SOURCE_TREE) / "src");
     auto scan = ScanWindowCalls(sources);
+    const size_t byName = scan.calls.size();
+    AddBattleWindowCalls(sources, scan);
+    EXPECT_GT(scan.calls.size(), byName);
     EXPECT_THAT(scan.unknown, IsEmpty());
-    const auto battleCalls = BattleWindowCalls(sources);
-    EXPECT_THAT(battleCalls, testing::Not(IsEmpty()));
-    scan.calls.insert(scan.calls.end(), battleCalls.begin(), battleCalls.end());
     std::set<std::string> reached;
     std::set<std::string> missing;
     for (const WindowCall& call : scan.calls) {

@@ -15,5 +15,5 @@ function FairylandUI_HomeUI:ShowInfo()
     self:Pin(nodes)
 end
 
--- Its plates follow the map by themselves.
-function FairylandUI_HomeUI:ReSetHomeUI() end
+-- The fairyland was reset, with new opponents on the same places.
+FairylandUI_HomeUI.ReSetHomeUI = FairylandUI_HomeUI.ShowInfo

@@ -28,10 +28,18 @@ function RoleinfoUI:OnLoad()
 end
 
 function RoleinfoUI:OnOpen()
+    self:ShowHeroes()
+    self:OnTab(self.tab or 0)
+end
+
+function RoleinfoUI:ShowHeroes(chosenHid)
     local heroes = OwnHeroes()
     self.slots = GlobalLua.Fill(self.roster, "Slot", heroes, function(entry) self:Choose(entry) end)
-    self:Choose(heroes[1])
-    self:OnTab(self.tab or 0)
+    local chosen = heroes[1]
+    for _, entry in ipairs(heroes) do
+        if entry.hero.hid == chosenHid then chosen = entry end
+    end
+    self:Choose(chosen)
 end
 
 function RoleinfoUI:OnTab(chosen)
@@ -41,6 +49,7 @@ function RoleinfoUI:OnTab(chosen)
 end
 
 function RoleinfoUI:Choose(entry)
+    self.chosen = entry.hero.hid
     for _, slot in ipairs(self.slots) do slot:Mark(entry) end
     local hero, row = entry.hero, entry.hero.configHero
     local class, camp = GlobalLua.Row("ConfigClass", row.classes), GlobalLua.Row("ConfigCamp", row.camp + 1)
@@ -73,9 +82,10 @@ function RoleinfoUI:ShowSkill(place, kind, skill)
     GlobalLua.SetText(card, "story", skill.desc)
 end
 
---- A hero's level, stars or awakening changed. The window may be hidden, and then shows it when it opens again.
+--- A hero's level, stars or awakening changed, and the chosen hero stays chosen. The window may be hidden, and then
+--- shows it when it opens again.
 function RoleinfoUI:Showinfo()
-    if self.slots and IsWindowOpen("RoleinfoUI") then self:OnOpen() end
+    if self.slots and IsWindowOpen("RoleinfoUI") then self:ShowHeroes(self.chosen) end
 end
 
 RoleinfoUI.ShowLevel, RoleinfoUI.RefreshStarUp = RoleinfoUI.Showinfo, RoleinfoUI.Showinfo
