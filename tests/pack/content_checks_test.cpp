@@ -16,13 +16,38 @@ struct ContentChecks : testing::Test {
         source.Write("Scene/town.pak/house.json", R"({"name": "house"})");
         source.Write("Scene/town.pak/town.json", R"({"children": [{"from": "house.json"}, {"from": "lamp.json"}]})");
         source.Write("GUI/DataTable/ConfigLoadingTips.tsv", "id\tcontent\n1\tone\n2\ttwo\n");
-        source.Write("GUI/atlas/icons.pak/Icons.json", R"({"sprites": [{"name": "star", "rect": [0, 0, 2, 2]}]})");
+        source.Write("GUI/atlas/icons.pak/Icons.json", Atlas("star", "+10"));
+        source.Write("GUI/atlas/marks.pak/Marks.json", Atlas("dot"));
+        source.Write("Prefabs/bars.pak/sprite.json", Sprite(R"("loadAtlasName": "Icons")"));
+        source.Write("Prefabs/bars.pak/star.json", R"({"from": "sprite.json", "components": [{"class": "SpriteWidget",
+            "loadSpriteName": "star"}]})");
+        source.Write("Prefabs/bars.pak/Marks.json", Atlas("dot"));
+        source.Write("Prefabs/bars.pak/digits.png", Image(2, 2).ToPng());
+        source.Write("Prefabs/bars.pak/Digits.json", Font("digits.png"));
+        source.Write("Prefabs/bars.pak/count.json", R"({"components": [{"class": "Label", "font": "Digits.json"}]})");
         source.Write("GUI/data/Bag.json", Bag("Icons", "star"));
     }
     static std::string Bag(std::string_view atlas, std::string_view sprite) {
         return fmt::format(
             R"({{"children": [{{"name": "star", "kind": "GUI_SPRITE", "atlas": "{}", "UISPRITENAME": "{}"}}]}})", atlas,
             sprite);
+    }
+    static std::string Atlas(auto... sprites) {
+        std::string list;
+        for (std::string_view sprite : {sprites...}) {
+            list += fmt::format(R"({}{{"name": "{}", "rect": [0, 0, 2, 2]}})", list.empty() ? "" : ", ", sprite);
+        }
+        return fmt::format(R"({{"sprites": [{}]}})", list);
+    }
+    static std::string Sprite(std::string_view fields) {
+        return fmt::format(R"({{"components": [{{"class": "SpriteWidget", {}}}]}})", fields);
+    }
+    static std::string Font(std::string_view picture) {
+        return fmt::format(R"({{"texture": "{}", "size": 2, "glyphs": {{"0": {{"rect": [0, 0, 2, 2]}}}}}})", picture);
+    }
+    /// A window of one control.
+    static std::string Window(std::string_view control) {
+        return fmt::format(R"({{"children": [{{"name": "c", {}}}]}})", control);
     }
     PackReport Run() { return Pack(source.Path(), out.Path()); }
 
@@ -56,6 +81,35 @@ TEST_F(ContentChecks, WhatCannotLoadIsRefusedNamingTheFileAndLine) {
         {"GUI/data/Bag.json", Bag("Icon", "star"), "GUI/data/Bag.json: Bag/star: there is no atlas Icon"},
         {"GUI/data/Bag.json", Bag("Icons", "moon"), "GUI/data/Bag.json: Bag/star: the atlas Icons has no sprite moon"},
         {"Font/fonts.pak/title.ttf", std::string(64, 'x'), "Font/fonts.pak: title.ttf"},
+        // Each sprite key of a control is drawn from its own atlas key.
+        {"GUI/data/Bag.json", Window(R"("kind": "GUI_PLAN", "atlas": "Icons", "UISPRITENAME": "star",
+            "UIATLASNAME1": "Marks", "UISPRITENAME1": "star")"),
+         "GUI/data/Bag.json: Bag/c: the atlas Marks has no sprite star"},
+        {"GUI/data/Bag.json", Window(R"("kind": "GUI_TAB", "atlas": "Icons", "UISPRITENAME": "star",
+            "UISPRITENAME1": "+10", "UIATLASNAME2": "Marks", "UISPRITENAME4": "dot", "UISPRITENAME2": "dot",
+            "UISPRITENAME3": "")"),
+         "GUI/data/Bag.json: Bag/c: the atlas Icons has no sprite dot"},
+        {"GUI/data/Bag.json", Window(R"("kind": "GUI_RADIO", "atlas": "Icons", "UISPRITENAME1": "dot")"),
+         "GUI/data/Bag.json: Bag/c: the atlas Icons has no sprite dot"},
+        {"GUI/data/Bag.json", Window(R"("kind": "GUI_SPIN", "atlas": "Icons", "UISPRITENAME2": "+10")"),
+         "GUI/data/Bag.json: Bag/c: the atlas Icons has no sprite -10"},
+        // Templates name their sprites for whoever copies them to bind, or hold their atlas.
+        {"Prefabs/bars.pak/moon.json", Sprite(R"("loadAtlasName": "Moons", "loadSpriteName": "moon")"),
+         "Prefabs/bars.pak: moon.json: /components/0/loadAtlasName: there is no atlas Moons"},
+        {"Prefabs/bars.pak/moon.json", R"({"from": "sprite.json", "children": [{"name": "glow", "from": "star.json",
+            "components": [{"class": "SpriteWidget", "loadSpriteName": "moon"}]}]})",
+         "Prefabs/bars.pak: moon.json: /children/0/components/0/loadSpriteName: the atlas Icons has no sprite moon"},
+        {"Prefabs/bars.pak/moon.json", Sprite(R"("loadAtlasName": "Marks", "spriteName": "moon")"),
+         "moon.json: /components/0/spriteName: the atlas Marks has no sprite moon"},
+        {"Prefabs/bars.pak/moon.json", Sprite(R"("atlas": "Marks.json", "spriteName": "moon")"),
+         "moon.json: /components/0/spriteName: the atlas Marks.json has no sprite moon"},
+        {"Prefabs/bars.pak/moon.json", Sprite(R"("atlas": "Moons.json")"),
+         "moon.json: /components/0/atlas: neither the archive nor the built-in resources hold Moons.json"},
+        // A bitmap font is read with its picture when a label names it.
+        {"Prefabs/bars.pak/Digits.json", Font("digit.png"),
+         "count.json: /components/0/font: Prefabs/bars.pak: Digits.json: /texture: Prefabs/bars.pak: digit.png: there "
+         "is "
+         "no such entry"},
     };
     for (const auto& [path, bytes, named] : cases) {
         source.Write(path, bytes);

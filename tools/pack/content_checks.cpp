@@ -33,35 +33,15 @@ bool IsInResources(const fs::path& sourceFolder, const std::string& entry) {
     return IsSafeRelativePath(entry) && fs::is_regular_file(sourceFolder / resourcesFolder / entry);
 }
 
-/// The entries that the "from" of `json` and of its children name.
-void CheckFroms(const Json& json, const Archive& archive, const fs::path& sourceFolder) {
-    if (!json.IsObject()) return;
-    if (const auto from = json.Find("from"); from && from->IsText()) {
-        const std::string entry = from->Text().substr(0, from->Text().find(partMark));
-        if (!archive.Has(entry) && !IsInResources(sourceFolder, entry)) {
-            from->Fail(fmt::format("neither the archive nor the built-in resources hold {}", entry));
-        }
-    }
-    if (const auto children = json.Find("children"); children && children->IsArray()) {
-        for (const Json& child : children->Items()) CheckFroms(child, archive, sourceFolder);
-    }
+/// The names of the sprites of an atlas's JSON.
+std::set<std::string> SpritesIn(const Json& atlas) {
+    std::set<std::string> names;
+    for (const Json& sprite : atlas.At("sprites").Items()) names.insert(sprite.At("name").Text());
+    return names;
 }
 
-void CheckEntry(Archive& archive, const PackFile& entry, const fs::path& sourceFolder) {
-    const std::string extension = ExtensionOf(entry.path);
-    if (extension == ".gltf" || extension == ".glb") {
-        archive.Load<GltfModel>(entry.path);
-    } else if (extension == ".wav" || extension == ".ogg") {
-        AudioClip::CheckDecodes(archive, entry.path);
-    } else if (extension == ".ttf" || extension == ".otf") {
-        archive.Load<Font>(entry.path);
-    } else if (extension == ".json") {
-        CheckFroms(archive.ParseJson(entry.path), archive, sourceFolder);
-    }
-}
-
-/// The sprites of the atlases that the client would load, as it finds them: "GUI/atlas/NAME.pak", in lower case, whose
-/// entry of the atlas's name holds them.
+/// The sprites of the atlases that the client would load by name, as it finds them: "GUI/atlas/NAME.pak", in lower
+/// case, whose entry of the atlas's name holds them.
 class AtlasSources {
 public:
     explicit AtlasSources(const fs::path& sourceFolder) : folder_(sourceFolder / "GUI/atlas") {}
@@ -80,10 +60,7 @@ private:
         std::error_code absent;
         for (const auto& file : fs::directory_iterator(archive, absent)) {
             if (ToLower(file.path().filename().string()) != ToLower(entry.filename().string())) continue;
-            std::set<std::string> names;
-            const Json json = Json::Parse(ReadFile(file.path()), file.path().string());
-            for (const Json& sprite : json.At("sprites").Items()) names.insert(sprite.At("name").Text());
-            return names;
+            return SpritesIn(Json::Parse(ReadFile(file.path()), file.path().string()));
         }
         return std::nullopt;
     }
@@ -92,19 +69,184 @@ private:
     std::map<std::string, std::optional<std::set<std::string>>> sprites_;
 };
 
-constexpr KeyType<std::string> atlasKeys[] = {Keys::UIATLASNAME, Keys::UIATLASNAME1, Keys::UIATLASNAME2,
-                                              Keys::UIATLASNAME3};
+/// The templates of one archive: what they are made `from`, and the sprites that they show.
+class TemplateChecks {
+public:
+    TemplateChecks(Archive& archive, const fs::path& sourceFolder)
+        : archive_(archive), sourceFolder_(sourceFolder), atlases_(sourceFolder) {}
+
+    void Check(const Json& node) {
+        if (!node.IsObject()) return;
+        if (const auto from = node.Find("from"); from && from->IsText()) {
+            const std::string entry = from->Text().substr(0, from->Text().find(partMark));
+            if (!EntryJson(entry, *from)) return;
+        }
+        if (OwnSprite(node)) CheckSprite(node);
+        if (const auto components = node.Find("components"); components && components->IsArray()) {
+            for (const Json& component : components->Items()) CheckBitmapFont(component);
+        }
+        if (const auto children = node.Find("children"); children && children->IsArray()) {
+            for (const Json& child : children->Items()) Check(child);
+        }
+    }
+
+private:
+    /// Made `from` deeper than this, a template is surely made from itself.
+    static constexpr int deepestFrom = 64;
+
+    /// The JSON of an entry of the archive or of the built-in resources; none for one that is not JSON. `naming`
+    /// fails when neither holds it.
+    std::optional<Json> EntryJson(const std::string& entry, const Json& naming) const {
+        const bool isJson = ExtensionOf(entry) == ".json";
+        if (archive_.Has(entry)) return isJson ? std::optional(archive_.ParseJson(entry)) : std::nullopt;
+        if (!IsInResources(sourceFolder_, entry)) {
+            naming.Fail(fmt::format("neither the archive nor the built-in resources hold {}", entry));
+        }
+        if (!isJson) return std::nullopt;
+        return Json::Parse(ReadFile(sourceFolder_ / resourcesFolder / entry),
+                           fmt::format("{}: {}", resourcesFolder, entry));
+    }
+
+    static std::optional<Json> OwnSprite(const Json& node) {
+        const auto components = node.Find("components");
+        if (!components || !components->IsArray()) return std::nullopt;
+        for (const Json& component : components->Items()) {
+            const auto name = component.IsObject() ? component.Find("class") : std::nullopt;
+            if (name && name->IsText() && name->Text() == spriteClass) return component;
+        }
+        return std::nullopt;
+    }
+
+    /// A field of the node's sprite, which it may take from the template that it is made `from`.
+    std::optional<Json> SpriteField(const Json& node, std::string_view field, int depth = 0) const {
+        if (const auto sprite = OwnSprite(node)) {
+            if (auto value = sprite->Find(field); value && value->IsText()) return value;
+        }
+        const auto from = node.Find("from");
+        if (!from || !from->IsText() || depth == deepestFrom) return std::nullopt;
+        const auto made = EntryJson(from->Text(), *from);
+        return made && made->IsObject() ? SpriteField(*made, field, depth + 1) : std::nullopt;
+    }
+
+    /// An atlas bound by name after the template is copied, or one that the template holds; without a sprite of its
+    /// own the widget keeps its sprite name.
+    void CheckSprite(const Json& node) {
+        const auto byName = SpriteField(node, "loadAtlasName");
+        const auto held = byName ? std::nullopt : SpriteField(node, "atlas");
+        const auto atlas = byName ? byName : held;
+        if (!atlas || atlas->Text().empty()) return;
+        const std::set<std::string>* sprites = byName ? atlases_.SpritesOf(atlas->Text()) : HeldSprites(*atlas);
+        if (!sprites) atlas->Fail(fmt::format("there is no atlas {}", atlas->Text()));
+        auto sprite = byName ? SpriteField(node, "loadSpriteName") : std::nullopt;
+        if (!sprite || sprite->Text().empty()) sprite = SpriteField(node, "spriteName");
+        if (sprite && !sprite->Text().empty() && !sprites->contains(sprite->Text())) {
+            sprite->Fail(fmt::format("the atlas {} has no sprite {}", atlas->Text(), sprite->Text()));
+        }
+    }
+
+    /// A bitmap font is read whole, with its picture, when a label that names it is loaded.
+    void CheckBitmapFont(const Json& component) {
+        const auto font = component.IsObject() ? component.Find("font") : std::nullopt;
+        if (!font || !font->IsText() || ExtensionOf(font->Text()) != ".json" || !archive_.Has(font->Text())) return;
+        try {
+            archive_.Load<Font>(font->Text());
+        } catch (const std::exception& error) {
+            font->Fail(error.what());
+        }
+    }
+
+    const std::set<std::string>* HeldSprites(const Json& entry) {
+        const auto [known, isNew] = heldSprites_.try_emplace(entry.Text());
+        if (isNew) {
+            const auto json = EntryJson(entry.Text(), entry);
+            if (!json) entry.Fail("expected an atlas's JSON");
+            known->second = SpritesIn(*json);
+        }
+        return &known->second;
+    }
+
+    static constexpr std::string_view spriteClass = "SpriteWidget";
+
+    Archive& archive_;
+    const fs::path& sourceFolder_;
+    AtlasSources atlases_;
+    std::map<std::string, std::set<std::string>> heldSprites_;
+};
+
+void CheckEntry(Archive& archive, const PackFile& entry, TemplateChecks& templates) {
+    const std::string extension = ExtensionOf(entry.path);
+    if (extension == ".gltf" || extension == ".glb") {
+        archive.Load<GltfModel>(entry.path);
+    } else if (extension == ".wav" || extension == ".ogg") {
+        AudioClip::CheckDecodes(archive, entry.path);
+    } else if (extension == ".ttf" || extension == ".otf") {
+        archive.Load<Font>(entry.path);
+    } else if (extension == ".json") {
+        templates.Check(archive.ParseJson(entry.path));
+    }
+}
+
+using namespace Keys;
+
+/// A sprite key of a control, and the atlas key whose atlas its sprite is drawn from.
+struct SpriteKey {
+    KeyType<std::string> atlas;
+    KeyType<std::string> sprite;
+};
+
+/// As the controls load them; any other kind has at most a sprite of its first atlas.
+const std::map<GUIType, std::vector<SpriteKey>>& SpriteKeysByKind() {
+    static const std::map<GUIType, std::vector<SpriteKey>> keys{
+        {GUIType::GUI_CHECKBOX, {{UIATLASNAME, UISPRITENAME}, {UIATLASNAME1, UISPRITENAME1}}},
+        {GUIType::GUI_PLAN, {{UIATLASNAME, UISPRITENAME}, {UIATLASNAME1, UISPRITENAME1}}},
+        {GUIType::GUI_RADIO, {{UIATLASNAME, UISPRITENAME}, {UIATLASNAME, UISPRITENAME1}}},
+        {GUIType::GUI_SPIN,
+         {{UIATLASNAME, UISPRITENAME},
+          {UIATLASNAME1, UISPRITENAME1},
+          {UIATLASNAME1, UISPRITENAME2},
+          {UIATLASNAME1, UISPRITENAME3}}},
+        {GUIType::GUI_TAB,
+         {{UIATLASNAME, UISPRITENAME},
+          {UIATLASNAME, UISPRITENAME1},
+          {UIATLASNAME1, UISPRITENAME2},
+          {UIATLASNAME2, UISPRITENAME4},
+          {UIATLASNAME3, UISPRITENAME3}}},
+    };
+    return keys;
+}
+
+std::vector<SpriteKey> SpriteKeysOf(GUIType kind) {
+    const auto found = SpriteKeysByKind().find(kind);
+    return found == SpriteKeysByKind().end() ? std::vector<SpriteKey>{{UIATLASNAME, UISPRITENAME}} : found->second;
+}
+
+/// A spin's button that takes a step shows "-10" where the layout names "+10".
+constexpr std::string_view addStep = "+10";
+constexpr std::string_view takeStep = "-10";
+
+std::vector<std::string> SpritesShown(const CtrlInfo& node, KeyType<std::string> key) {
+    const std::string sprite = node.Find(key).value_or("");
+    if (sprite.empty()) return {};
+    if (node.type == GUIType::GUI_SPIN && key.number == UISPRITENAME2.number && sprite == addStep)
+        return {sprite, std::string(takeStep)};
+    return {sprite};
+}
+
+constexpr KeyType<std::string> atlasKeys[] = {UIATLASNAME, UIATLASNAME1, UIATLASNAME2, UIATLASNAME3};
 
 void CheckNodePictures(const CtrlInfo& node, const std::string& place, AtlasSources& atlases) {
     for (const auto key : atlasKeys) {
         const std::string atlas = node.Find(key).value_or("");
         if (!atlas.empty() && !atlases.SpritesOf(atlas)) throw Error("{}: there is no atlas {}", place, atlas);
     }
-    // A sprite control's sprite belongs to its first atlas; the other sprite keys pair with atlases control by control.
-    const std::string sprite = node.Find(Keys::UISPRITENAME).value_or("");
-    const std::string atlas = node.Find(Keys::UIATLASNAME).value_or("");
-    if (!sprite.empty() && !atlas.empty() && !atlases.SpritesOf(atlas)->contains(sprite)) {
-        throw Error("{}: the atlas {} has no sprite {}", place, atlas, sprite);
+    for (const auto [atlasKey, spriteKey] : SpriteKeysOf(node.type)) {
+        const std::string atlas = node.Find(atlasKey).value_or("");
+        if (atlas.empty()) continue;
+        for (const std::string& sprite : SpritesShown(node, spriteKey)) {
+            if (!atlases.SpritesOf(atlas)->contains(sprite)) {
+                throw Error("{}: the atlas {} has no sprite {}", place, atlas, sprite);
+            }
+        }
     }
     for (const CtrlInfo& child : node.childs) CheckNodePictures(child, place + "/" + child.name, atlases);
 }
@@ -126,7 +268,8 @@ void CheckPicture(PackFile& file, const fs::path& /*sourceFolder*/) {
 
 void CheckArchive(const std::string& archivePath, std::span<const PackFile> entries, const fs::path& sourceFolder) {
     const auto archive = Archive::FromBytes(ZipBytes(entries), archivePath);
-    for (const PackFile& entry : entries) CheckEntry(*archive, entry, sourceFolder);
+    TemplateChecks templates(*archive, sourceFolder);
+    for (const PackFile& entry : entries) CheckEntry(*archive, entry, templates);
 }
 
 }  // namespace lantern::pack
