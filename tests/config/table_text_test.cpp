@@ -62,11 +62,32 @@ TEST(TableText, EveryMixOfLineEndingsCutsAsOneCutByHand) {
 // Text that is all ASCII is passed over a word at a time; wherever another character stands, it decodes as one
 // decoded by itself.
 TEST(TableText, ACharacterBeyondAsciiDecodesAlikeWhereverItStands) {
-    const std::string characters[] = {"\xFF",         "\x80",
-                                      "\xE5\xBD",     "\xC0\xAF",
-                                      "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                                      "\xE7\x81\xAF", "\xF0\x9F\x8F\xAE",
-                                      "\xEF\xBF\xBD", "\xC3\xA9"};
+    const std::string characters[] = {
+        "\xFF",
+        "\x80",
+        "\xC1\xBF",
+        "\xC2\x80",
+        "\xDF\xBF",
+        "\xC3\xA9",
+        "\xE5\xBD",
+        "\xE5\xBD\x41",
+        "\xE0\x9F\xBF",
+        "\xE0\xA0\x80",
+        "\xE7\x81\xAF",
+        "\xED\x9F\xBF",
+        "\xED\xA0\x80",
+        "\xEE\x80\x80",
+        "\xEF\xBF\xBD",
+        "\xEF\xBF\xBF",
+        "\xF0\x8F\xBF\xBF",
+        "\xF0\x90\x80\x80",
+        "\xF0\x9F\x8F",
+        "\xF0\x9F\x8F\xAE",
+        "\xF4\x8F\xBF\xBF",
+        "\xF4\x90\x80\x80",
+        "\xF5\x80\x80\x80",
+        "\xF8\x88\x80\x80\x80",
+    };
     for (const std::string& character : characters) {
         for (size_t before = 0; before <= 17; ++before) {
             for (const size_t after : {0, 3, 8, 9}) {
