@@ -53,6 +53,11 @@ public:
         return value ? *value : std::move(fallback);
     }
 
+    /// Makes room for `count` keys in all.
+    void Reserve(size_t count) {
+        store_->entries.reserve(count);
+        store_->places.reserve(count);
+    }
     /// Adds the key or replaces its value.
     V& Set(K key, V value) {
         const auto [place, added] = store_->places.try_emplace(key, size());

@@ -85,31 +85,31 @@ std::shared_ptr<const T> ReadLine(std::string_view line, const std::vector<int>&
     return row;
 }
 
-/// Hands each row of a table's text to `take`, with the number of its line. Throws for a text without a header; a
-/// cell that does not hold what its column needs, or that the line lacks, is read as `RowReader` reads it.
-template <class T, class Take>
-void ForEachRow(std::string_view text, Take take) {
-    LineReader lines(text);
-    const std::vector<Column> columns = ColumnsOf<T>();
-    const std::vector<int> itemCounts = ReadHeader(columns, TakeHeader(lines));
-    const size_t layoutCells = LayoutCells(columns, itemCounts);
-    while (const auto line = TakeDataLine(lines)) {
-        auto row = std::make_shared<T>();
-        RowReader reader(*line, itemCounts);
-        reader.Read(*row);
-        WarnIfShort(TypeName<T>(), lines.Number(), reader.CellsRead(), layoutCells);
-        take(lines.Number(), std::shared_ptr<const T>(std::move(row)));
-    }
+/// Reads the row of one data line of `table`, and logs a line that is short of cells.
+template <class T>
+void ReadRow(const TableLines& table, const DataLine& line, T& row) {
+    RowReader reader(line.text, table.itemCounts);
+    reader.Read(row);
+    WarnIfShort(TypeName<T>(), line.number, reader.CellsRead(), table.layoutCells);
 }
 
-/// The rows of a table's text. A later row replaces an earlier one of the same key, in its place.
+/// The rows of a table's text. A later row replaces an earlier one of the same key, in its place. Throws for a text
+/// without a header; a cell that does not hold what its column needs, or that the line lacks, is read as `RowReader`
+/// reads it.
 template <class T>
 typename CSVTable<int, T>::Rows ReadRows(std::string_view text) {
+    const TableLines table = CutLines(text, ColumnsOf<T>());
+    const size_t count = table.dataLines.size();
+    // The rows of one load are made in one block, which saves an allocation for each; a row held elsewhere keeps the
+    // block alive.
+    const std::shared_ptr<T[]> block = std::make_shared<T[]>(count);
     typename CSVTable<int, T>::Rows rows;
-    ForEachRow<T>(text, [&](int /*line*/, std::shared_ptr<const T> row) {
-        const int key = row->Key();
-        rows.Set(key, std::move(row));
-    });
+    rows.Reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        T& row = block[i];
+        ReadRow(table, table.dataLines[i], row);
+        rows.Set(row.Key(), std::shared_ptr<const T>(block, &row));
+    }
     return rows;
 }
 

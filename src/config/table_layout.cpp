@@ -74,17 +74,18 @@ size_t LayoutCells(std::span<const Column> columns, const std::vector<int>& item
     return cells;
 }
 
-std::string_view TakeHeader(LineReader& lines) {
+TableLines CutLines(std::string_view text, std::span<const Column> columns) {
+    LineReader lines(text);
     lines.Next();
     const auto header = lines.Next();
     if (!header) throw Error("the file ends before its header line");
-    return *header;
-}
 
-std::optional<std::string_view> TakeDataLine(LineReader& lines) {
-    auto line = lines.Next();
-    while (line && !IsDataLine(*line)) line = lines.Next();
-    return line;
+    TableLines cut{.itemCounts = ReadHeader(columns, *header)};
+    cut.layoutCells = LayoutCells(columns, cut.itemCounts);
+    while (const auto line = lines.Next()) {
+        if (IsDataLine(*line)) cut.dataLines.push_back({lines.Number(), *line});
+    }
+    return cut;
 }
 
 void WarnIfShort(std::string_view table, int lineNumber, size_t cells, size_t layoutCells) {

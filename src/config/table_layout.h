@@ -33,10 +33,21 @@ std::vector<int> ReadHeader(std::span<const Column> columns, std::string_view he
 /// How many cells a data line needs for every column of `columns`, whose groups hold `itemCounts` items.
 size_t LayoutCells(std::span<const Column> columns, const std::vector<int>& itemCounts);
 
-/// Reads past the title line and answers the header. Throws when the text has none.
-std::string_view TakeHeader(LineReader& lines);
-/// The next line that holds a row: comments and lines of less than two characters do not.
-std::optional<std::string_view> TakeDataLine(LineReader& lines);
+struct DataLine {
+    int number = 0;  ///< counted from 1
+    std::string_view text;
+};
+
+/// A table's text cut into its lines, with what its header says of them.
+struct TableLines {
+    std::vector<int> itemCounts;  ///< as `ReadHeader` answers them
+    size_t layoutCells = 0;       ///< as `LayoutCells` answers them
+    /// Those that hold a row: comments and lines of less than two characters do not.
+    std::vector<DataLine> dataLines;
+};
+
+/// Throws when the text has no header.
+TableLines CutLines(std::string_view text, std::span<const Column> columns);
 /// Logs a data line of fewer cells than `layoutCells`, whose missing cells read as empty.
 void WarnIfShort(std::string_view table, int lineNumber, size_t cells, size_t layoutCells);
 

@@ -18,8 +18,13 @@ public:
     List<int> Keys() const override { return T::Table().Data().Keys(); }
     int LoadCount() const override { return T::Table().LoadCount(); }
     std::vector<std::pair<int, int>> LineKeys(std::string_view text) const override {
+        const TableLines table = CutLines(text, ColumnsOf<T>());
         std::vector<std::pair<int, int>> keys;
-        ForEachRow<T>(text, [&](int line, const auto& row) { keys.emplace_back(line, row->Key()); });
+        for (const DataLine& line : table.dataLines) {
+            T row;
+            ReadRow(table, line, row);
+            keys.emplace_back(line.number, row.Key());
+        }
         return keys;
     }
 

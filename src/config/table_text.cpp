@@ -64,6 +64,33 @@ std::string DecodeWide(std::string_view bytes, const WideEncoding& encoding) {
     return text;
 }
 
+/// Takes the character beyond ASCII that begins `text` when it is well-formed. The range of its second byte, which
+/// depends on the first, rules out overlong forms, surrogates and values beyond U+10FFFF.
+bool TakeWellFormed(std::string_view& text) {
+    const auto byte = [&](size_t i) -> unsigned { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+    const unsigned lead = byte(0);
+    size_t length = 2;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead < 0xC2 || lead > 0xDF) {
+        return false;
+    }
+    if (byte(1) < low || byte(1) > high) return false;
+    for (size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return false;
+    }
+    text.remove_prefix(length);
+    return true;
+}
+
 /// Passes over ASCII a word at a time, since most of a table's text is ASCII.
 bool MayBeMalformed(std::string_view text) {
     constexpr uint64_t highBits = 0x8080808080808080;
@@ -74,7 +101,7 @@ bool MayBeMalformed(std::string_view text) {
             text.remove_prefix(sizeof word);
         } else if (static_cast<unsigned char>(text.front()) < 0x80) {
             text.remove_prefix(1);
-        } else if (TakeCharacter(text) == replacementCharacter) {
+        } else if (!TakeWellFormed(text)) {
             return true;
         }
     }

@@ -62,11 +62,74 @@ TEST(RowReader, PaddingIsDataAndMissingCellsAreEmpty) {
     EXPECT_THAT(padded->labels, ElementsAre(" a "));
 
     EXPECT_THAT(ReadLine<Chest>("1\t\t\t\t\t\t", counts)->labels, ElementsAre(""));
+    EXPECT_THAT(ReadLine<Chest>("1\t\t\t\t\t\t\"a\tb\"", counts)->labels, ElementsAre("\"a"));  // nothing is quoted
 
     const auto cutShort = ReadLine<Chest>("1\t5", counts);
     EXPECT_THAT(cutShort->loot, ElementsAre(IntIntTerm{5, 0}));
     EXPECT_EQ(cutShort->weight, 0);
     EXPECT_THAT(cutShort->labels, IsEmpty());
+}
+
+/// Two whole numbers and a text, to see where a number cell ends.
+struct Numbers {
+    int first = 0;
+    int second = 0;
+    std::string after;
+};
+BOOST_DESCRIBE_STRUCT(Numbers, (), (first, second, after))
+
+// Cells of bare digits are read as the line is cut; every other cell goes to the parser of all numbers. Both must
+// read each cell alike, at the start, in the middle and at the end of a line.
+TEST(RowReader, EveryIntegerCellReadsAsThe32BitNumberItHoldsOr0) {
+    const std::pair<std::string, int> cases[] = {
+        {"0", 0},
+        {"7", 7},
+        {"007", 7},
+        {"000000007", 7},
+        {"0000000007", 7},
+        {"123456789", 123456789},
+        {"999999999", 999999999},
+        {"1000000000", 1000000000},
+        {"2147483647", INT32_MAX},
+        {"00000000002147483647", INT32_MAX},
+        {"2147483648", 0},
+        {"4294967297", 0},
+        {"99999999999999999999", 0},
+        {"-2147483648", INT32_MIN},
+        {"-2147483649", 0},
+        {"+5", 5},
+        {"-7", -7},
+        {"-007", -7},
+        {" 12", 12},
+        {"12 ", 12},
+        {"\v12\f", 12},
+        {"1 2", 0},
+        {"12a", 0},
+        {"1.5", 0},
+        {"1,000", 0},
+        {"0x10", 0},
+        {"1e3", 0},
+        {"abc", 0},
+        {"", 0},
+        {"+", 0},
+        {"-", 0},
+        {"+-1", 0},
+        {"--1", 0},
+        {"+ 1", 0},
+        {"\u0661", 0},
+    };
+    for (const auto& [cell, number] : cases) {
+        EXPECT_EQ(ParseIntCell(cell).value_or(0), number) << cell;
+
+        const auto inner = ReadLine<Numbers>(cell + "\t" + cell + "\tend", {});
+        EXPECT_EQ(inner->first, number) << cell;
+        EXPECT_EQ(inner->second, number) << cell;
+        EXPECT_EQ(inner->after, "end") << cell;
+
+        const auto last = ReadLine<Numbers>("1\t" + cell, {});
+        EXPECT_EQ(last->second, number) << cell;
+        EXPECT_EQ(last->after, "") << cell;
+    }
 }
 
 TEST(RowReader, SkipsCommentsAndLinesOfLessThanTwoUnits) {
