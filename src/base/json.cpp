@@ -113,9 +113,13 @@ Json Json::At(std::string_view key) const {
     Fail(fmt::format("\"{}\" is missing", key));
 }
 
-void Json::Fail(std::string_view problem) const {
+std::string Json::Placed(std::string_view problem) const {
     const std::string place = PathTo(document_->root, node_).value_or("");
-    throw Error("{}: {}: {}", document_->file, place.empty() ? "/" : place, problem);
+    return fmt::format("{}: {}: {}", document_->file, place.empty() ? "/" : place, problem);
+}
+
+void Json::Fail(std::string_view problem) const {
+    throw Error("{}", Placed(problem));
 }
 
 }  // namespace lantern

@@ -33,7 +33,9 @@ public:
     std::optional<Json> Find(std::string_view key) const;
     Json At(std::string_view key) const;
 
-    /// Throws "file: place: problem".
+    /// "file: place: problem".
+    std::string Placed(std::string_view problem) const;
+    /// Throws `Placed(problem)`.
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:

@@ -7,6 +7,13 @@
 namespace lantern::pack {
 namespace {
 
+/// A source to add to the package, and what the packer says of it.
+struct Case {
+    const char* path;
+    std::string bytes;
+    const char* named;
+};
+
 /// A package that packs clean, to which each case adds one fault.
 struct ContentChecks : testing::Test {
     ContentChecks() {
@@ -62,11 +69,6 @@ TEST_F(ContentChecks, ASoundPackagePacksWithoutWarnings) {
 }
 
 TEST_F(ContentChecks, WhatCannotLoadIsRefusedNamingTheFileAndLine) {
-    struct Case {
-        const char* path;
-        std::string bytes;
-        const char* named;
-    };
     const Case cases[] = {
         {"lua/broken.lua", "local x = 1\nif x then\n", "lua/broken.lua:3:"},
         {"Scene/town.pak/town.json", R"({"children": [{"from": "house.json"}, {"from": "houses.json"}]})",
@@ -78,9 +80,28 @@ TEST_F(ContentChecks, WhatCannotLoadIsRefusedNamingTheFileAndLine) {
         {"GUI/pictures.pak/photo.jpg", "\xFF\xD8 not a picture", "GUI/pictures.pak/photo.jpg"},
         {"Role/hero.pak/hero.glb", "glTF and nothing more", "Role/hero.pak: hero.glb"},
         {"Sound/hits.pak/hit.wav", "RIFF\x10\0\0\0WAVEfmt ", "Sound/hits.pak: hit.wav: the sound cannot be decoded"},
+        {"Font/fonts.pak/title.ttf", std::string(64, 'x'), "Font/fonts.pak: title.ttf"},
+        // A template that holds its atlas holds an entry.
+        {"Prefabs/bars.pak/moon.json", Sprite(R"("atlas": "Moons.json")"),
+         "moon.json: /components/0/atlas: neither the archive nor the built-in resources hold Moons.json"},
+        // A bitmap font is read with its picture when a label names it.
+        {"Prefabs/bars.pak/Digits.json", Font("digit.png"),
+         "count.json: /components/0/font: Prefabs/bars.pak: Digits.json: /texture: Prefabs/bars.pak: digit.png: there "
+         "is "
+         "no such entry"},
+    };
+    for (const auto& [path, bytes, named] : cases) {
+        source.Write(path, bytes);
+        EXPECT_ERROR(Run(), named);
+        EXPECT_FALSE(std::filesystem::exists(out / "lua")) << path;
+        std::filesystem::remove(source / path);
+    }
+}
+
+TEST_F(ContentChecks, APictureThatTheClientWouldLeaveBlankIsWarnedOfNamingTheFile) {
+    const Case cases[] = {
         {"GUI/data/Bag.json", Bag("Icon", "star"), "GUI/data/Bag.json: Bag/star: there is no atlas Icon"},
         {"GUI/data/Bag.json", Bag("Icons", "moon"), "GUI/data/Bag.json: Bag/star: the atlas Icons has no sprite moon"},
-        {"Font/fonts.pak/title.ttf", std::string(64, 'x'), "Font/fonts.pak: title.ttf"},
         // Each sprite key of a control is drawn from its own atlas key.
         {"GUI/data/Bag.json", Window(R"("kind": "GUI_PLAN", "atlas": "Icons", "UISPRITENAME": "star",
             "UIATLASNAME1": "Marks", "UISPRITENAME1": "star")"),
@@ -103,18 +124,13 @@ TEST_F(ContentChecks, WhatCannotLoadIsRefusedNamingTheFileAndLine) {
          "moon.json: /components/0/spriteName: the atlas Marks has no sprite moon"},
         {"Prefabs/bars.pak/moon.json", Sprite(R"("atlas": "Marks.json", "spriteName": "moon")"),
          "moon.json: /components/0/spriteName: the atlas Marks.json has no sprite moon"},
-        {"Prefabs/bars.pak/moon.json", Sprite(R"("atlas": "Moons.json")"),
-         "moon.json: /components/0/atlas: neither the archive nor the built-in resources hold Moons.json"},
-        // A bitmap font is read with its picture when a label names it.
-        {"Prefabs/bars.pak/Digits.json", Font("digit.png"),
-         "count.json: /components/0/font: Prefabs/bars.pak: Digits.json: /texture: Prefabs/bars.pak: digit.png: there "
-         "is "
-         "no such entry"},
     };
     for (const auto& [path, bytes, named] : cases) {
         source.Write(path, bytes);
-        EXPECT_ERROR(Run(), named);
-        EXPECT_FALSE(std::filesystem::exists(out / "lua")) << path;
+        const LogCapture log;
+        Run();
+        EXPECT_THAT(log.all, testing::HasSubstr(named)) << path;
+        EXPECT_TRUE(std::filesystem::exists(out / "lua")) << path;
         std::filesystem::remove(source / path);
     }
 }

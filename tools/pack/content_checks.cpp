@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/error.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "pack/zip_writer.h"
 #include "platform/device/files.h"
@@ -129,18 +130,20 @@ private:
     }
 
     /// An atlas bound by name after the template is copied, or one that the template holds; without a sprite of its
-    /// own the widget keeps its sprite name.
+    /// own the widget keeps its sprite name. An atlas held is an entry that must load; an atlas bound by name that
+    /// the package lacks, or a sprite that its atlas lacks, only leaves the widget blank.
     void CheckSprite(const Json& node) {
         const auto byName = SpriteField(node, "loadAtlasName");
         const auto held = byName ? std::nullopt : SpriteField(node, "atlas");
         const auto atlas = byName ? byName : held;
         if (!atlas || atlas->Text().empty()) return;
         const std::set<std::string>* sprites = byName ? atlases_.SpritesOf(atlas->Text()) : HeldSprites(*atlas);
-        if (!sprites) atlas->Fail(fmt::format("there is no atlas {}", atlas->Text()));
+        if (!sprites) return LogWarning("{}", atlas->Placed(fmt::format("there is no atlas {}", atlas->Text())));
         auto sprite = byName ? SpriteField(node, "loadSpriteName") : std::nullopt;
         if (!sprite || sprite->Text().empty()) sprite = SpriteField(node, "spriteName");
         if (sprite && !sprite->Text().empty() && !sprites->contains(sprite->Text())) {
-            sprite->Fail(fmt::format("the atlas {} has no sprite {}", atlas->Text(), sprite->Text()));
+            LogWarning("{}",
+                       sprite->Placed(fmt::format("the atlas {} has no sprite {}", atlas->Text(), sprite->Text())));
         }
     }
 
@@ -237,15 +240,14 @@ constexpr KeyType<std::string> atlasKeys[] = {UIATLASNAME, UIATLASNAME1, UIATLAS
 void CheckNodePictures(const CtrlInfo& node, const std::string& place, AtlasSources& atlases) {
     for (const auto key : atlasKeys) {
         const std::string atlas = node.Find(key).value_or("");
-        if (!atlas.empty() && !atlases.SpritesOf(atlas)) throw Error("{}: there is no atlas {}", place, atlas);
+        if (!atlas.empty() && !atlases.SpritesOf(atlas)) LogWarning("{}: there is no atlas {}", place, atlas);
     }
     for (const auto [atlasKey, spriteKey] : SpriteKeysOf(node.type)) {
         const std::string atlas = node.Find(atlasKey).value_or("");
-        if (atlas.empty()) continue;
+        const auto* sprites = atlas.empty() ? nullptr : atlases.SpritesOf(atlas);
+        if (!sprites) continue;
         for (const std::string& sprite : SpritesShown(node, spriteKey)) {
-            if (!atlases.SpritesOf(atlas)->contains(sprite)) {
-                throw Error("{}: the atlas {} has no sprite {}", place, atlas, sprite);
-            }
+            if (!sprites->contains(sprite)) LogWarning("{}: the atlas {} has no sprite {}", place, atlas, sprite);
         }
     }
     for (const CtrlInfo& child : node.childs) CheckNodePictures(child, place + "/" + child.name, atlases);

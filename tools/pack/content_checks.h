@@ -9,20 +9,21 @@
 
 namespace lantern::pack {
 
-// What the client would find only when it loads a file, found by the loaders that it uses. Each throws, naming the
-// file and, where it has one, the line.
+// What the client would find only when it loads a file, found by the loaders that it uses. What cannot load throws,
+// naming the file and, where it has one, the line; what loads without a picture is warned of, naming the file.
 
 /// A Lua script that does not compile.
 void CheckScript(PackFile& file, const std::filesystem::path& sourceFolder);
 /// A PNG or JPEG picture that does not decode.
 void CheckPicture(PackFile& file, const std::filesystem::path& sourceFolder);
 
-/// A window layout whose controls name an atlas that the package lacks, or a sprite that their atlas lacks.
+/// A window layout whose controls name an atlas that the package lacks, or a sprite that their atlas lacks: the client
+/// shows nothing there and says nothing, so the packer warns.
 void CheckLayoutPictures(const WindowLayout& layout, const std::string& path,
                          const std::filesystem::path& sourceFolder);
 
 /// The models, sounds and fonts of an archive that do not decode, and templates that are made `from` an entry that
-/// neither the archive nor the built-in resources hold.
+/// neither the archive nor the built-in resources hold. Sprites that a template's atlas lacks are warned of.
 void CheckArchive(const std::string& archivePath, std::span<const PackFile> entries,
                   const std::filesystem::path& sourceFolder);
 
