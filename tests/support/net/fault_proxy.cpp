@@ -142,18 +142,9 @@ void FaultProxy::Run(int port) {
                 if (!link.client.pending.empty()) flush(link.client);
             }
         }
-        for (const auto& order : orders) order(links);
-        {
-            const std::lock_guard lock(mutex_);
-            carried_ += static_cast<int64_t>(orders.size());
-        }
-        carriedOut_.notify_all();
-        for (Link& link : links) {
-            if (link.IsOver()) link.Close();
-        }
-        std::erase_if(links, [](const Link& link) { return link.client.socket < 0; });
-
-        if (polled[1].revents & POLLIN) {
+        // A connection that the client has made before an order was given is one that the order applies to, though
+        // it may still wait to be taken.
+        if ((polled[1].revents & POLLIN) || !orders.empty()) {
             for (int client = 0; (client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
                 ++taken_;
                 const int server = ConnectTo(port);
@@ -164,6 +155,16 @@ void FaultProxy::Run(int port) {
                 }
             }
         }
+        for (const auto& order : orders) order(links);
+        {
+            const std::lock_guard lock(mutex_);
+            carried_ += static_cast<int64_t>(orders.size());
+        }
+        carriedOut_.notify_all();
+        for (Link& link : links) {
+            if (link.IsOver()) link.Close();
+        }
+        std::erase_if(links, [](const Link& link) { return link.client.socket < 0; });
     }
     for (Link& link : links) link.Close();
 }
