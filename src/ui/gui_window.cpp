@@ -1,6 +1,5 @@
 #include "ui/gui_window.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "assets/async_loader.h"
@@ -31,11 +30,28 @@ int LevelBase(GUILevel level) {
     return static_cast<int>(level) * guiLevelDepth;
 }
 
-/// Whether a window counted at the level, other than `self`, lies at `depth` or in front of it.
-bool AnyOtherReaches(const List<WindowPtr>& counted, const GUIWindow& self, int depth) {
-    return std::ranges::any_of(counted, [&](const WindowPtr& window) {
-        return window.get() != &self && window->formCtrl && window->formCtrl->Depth() >= depth;
-    });
+/// The windows counted at the level, other than `self`, that hold the depth the rule gave them, from back to front.
+std::vector<WindowPtr> PlacedByTheRule(const List<WindowPtr>& counted, const GUIWindow& self) {
+    std::vector<WindowPtr> placed;
+    for (const WindowPtr& window : counted) {
+        if (window.get() != &self && window->formCtrl && window->formCtrl->HoldsGivenDepth()) placed.push_back(window);
+    }
+    SortBy(placed, [](const WindowPtr& window) { return window->formCtrl->Depth(); });
+    return placed;
+}
+
+/// Moves those windows down to one step apart from the level's base, keeping their order. This takes up the steps that
+/// closed or raised windows left, so that the next window of the level, at one step for each counted window, lies in
+/// front of them all and no depth climbs past that.
+void CloseUp(const std::vector<WindowPtr>& placed, int base) {
+    int depth = base;
+    for (const WindowPtr& window : placed) {
+        if (window->formCtrl->Depth() != depth) {
+            window->formCtrl->SetPanelDepth(depth);
+            window->formObj->SetLocalPosition({0, 0, -depth});
+        }
+        depth += guiDepth;
+    }
 }
 
 Task UnloadOnceLoaded(WindowPtr window) {
@@ -146,30 +162,16 @@ void GUIWindow::SetWindowDepth(bool add) {
     const WindowPtr self = shared_from_this();
     List<WindowPtr> counted = GUIManager::Instance().depthWins.At(formCtrl->level);
     const int depth = LevelBase(formCtrl->level) + counted.Count() * guiDepth;
-    // Once windows below others have closed, the rule's depth may be that of a window still counted, or lie behind
-    // one: two windows at one depth, or the newest behind an older one. Only then do the others close up first, which
-    // frees this depth in front of them; otherwise every window keeps the depth the rule gave it.
-    if (AnyOtherReaches(counted, *this, depth)) CloseUp(counted);
+    // Once windows below others have closed, or one was raised in front of them, the rule's depth may be that of a
+    // window still counted, or lie behind one: two windows at one depth, or the newest behind an older one. Only then
+    // do the windows that hold the rule's depths close up first, which frees this depth in front of them; otherwise no
+    // other window moves. A window whose depth a script set keeps it, and sets off no close-up.
+    const std::vector<WindowPtr> placed = PlacedByTheRule(counted, *this);
+    if (!placed.empty() && placed.back()->formCtrl->Depth() >= depth) CloseUp(placed, LevelBase(formCtrl->level));
     if (add && !counted.Contains(self)) counted.Add(self);
     formCtrl->SetPanelDepth(depth);
     formCtrl->OnOpenOver();
     formObj->SetLocalPosition({0, 0, -depth});
-}
-
-void GUIWindow::CloseUp(const List<WindowPtr>& counted) const {
-    std::vector<WindowPtr> others;
-    for (const WindowPtr& window : counted) {
-        if (window.get() != this && window->formCtrl) others.push_back(window);
-    }
-    SortBy(others, [](const WindowPtr& window) { return window->formCtrl->Depth(); });
-    int depth = LevelBase(formCtrl->level);
-    for (const WindowPtr& window : others) {
-        if (window->formCtrl->Depth() != depth) {
-            window->formCtrl->SetPanelDepth(depth);
-            window->formObj->SetLocalPosition({0, 0, -depth});
-        }
-        depth += guiDepth;
-    }
 }
 
 void GUIWindow::SetSortOrder() const {

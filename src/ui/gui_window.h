@@ -77,10 +77,6 @@ private:
     Task Load(std::string name, Ref<SceneObject> root, Purpose purpose);
     Task Build(std::shared_ptr<const WindowLayout> layout, std::string name, Ref<SceneObject> root);
     void Await(WindowOpenCallback& slot, WindowOpenCallback callback);
-    /// Moves the other windows counted at the level down to one step apart from its base, keeping their order from
-    /// back to front. Where windows have closed below others, this takes up their steps, so that the next window of the
-    /// level, at one step for each counted window, lies in front of them all and no depth climbs past that.
-    void CloseUp(const List<WindowPtr>& counted) const;
 
     bool loading_ = false;
     bool opened_ = false;

@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 
 #include "core/game_manager.h"
 #include "net/tcp_connect.h"
@@ -131,6 +132,66 @@ TEST_F(WindowManager, TheWindowOpenedAfterMiddleOnesClosedIsInFrontOfItsLevel) {
         }
         EXPECT_EQ(depths, (closed.size() == 1 ? std::vector({100, 120, 140, 160}) : std::vector({100, 120, 140})))
             << "the others close up in their order, and the newest lies in front of them";
+        gui.CloseAllUI();
+    }
+}
+
+TEST_F(WindowManager, InTheCityAScriptSetDepthStaysAndTheNextWindowOpensInFront) {
+    // Sheets of the cached list, preloaded as the loading state does it on the way to the city.
+    const std::vector<std::string> sheets = {"DungeonUI", "PackUI", "FriendUI", "RoleinfoUI"};
+    for (const std::string& name : sheets) {
+        windows.AddWindow(name, R"({"LEVEL": 1})");
+        gui.StartTask(gui.InitUI(name));
+    }
+    StepFrames(10);
+    const auto open = [&](std::initializer_list<const char*> names) {
+        for (const char* name : names) windows.Open(name);
+    };
+    const auto openDepths = [&] {
+        std::map<std::string, int> depths;
+        for (const std::string& name : sheets) {
+            if (gui.IsWindowOpen(name)) depths[name] = PanelDepth(name);
+        }
+        return depths;
+    };
+    struct Road {
+        const char* how;
+        std::function<void()> before;
+        std::map<std::string, int> after;
+    };
+    const Road roads[] = {
+        {"a script set a depth",
+         [&] {
+             open({"DungeonUI", "PackUI"});
+             state.Run("GUIManager.Instance:FindWindow('DungeonUI').formCtrl.depth = 195");
+         },
+         {{"DungeonUI", 195}, {"PackUI", 120}, {"RoleinfoUI", 140}}},
+        {"a script raised a window",
+         [&] {
+             open({"DungeonUI", "PackUI", "FriendUI"});
+             state.Run("GUIManager.Instance:FindWindow('DungeonUI'):SetWindowDepth(true)");
+         },
+         {{"PackUI", 100}, {"FriendUI", 120}, {"DungeonUI", 140}, {"RoleinfoUI", 160}}},
+        {"a window below others closed",
+         [&] {
+             open({"DungeonUI", "PackUI", "FriendUI"});
+             gui.CloseWindow("PackUI");
+         },
+         {{"DungeonUI", 100}, {"FriendUI", 120}, {"RoleinfoUI", 140}}},
+        {"a script set a depth, then a window below closed",
+         [&] {
+             open({"DungeonUI", "PackUI", "FriendUI"});
+             state.Run("GUIManager.Instance:FindWindow('PackUI').formCtrl.depth = 195");
+             gui.CloseWindow("DungeonUI");
+         },
+         {{"PackUI", 195}, {"FriendUI", 100}, {"RoleinfoUI", 140}}},
+    };
+    for (const auto& [how, before, after] : roads) {
+        SCOPED_TRACE(how);
+        before();
+        open({"RoleinfoUI"});
+        EXPECT_EQ(openDepths(), after);
+        EXPECT_EQ(windows.Find("RoleinfoUI")->LocalPosition(), Vec3(0, 0, -after.at("RoleinfoUI")));
         gui.CloseAllUI();
     }
 }
