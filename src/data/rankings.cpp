@@ -44,7 +44,8 @@ HeldList<FightResultDam> GetDamRank() {
                 Hold(FightResultDam{.dam = dealt, .pid = player->pid(), .herolvl = LevelIn(teams, dealt->key())}));
         }
     }
-    SortBy(ranking, [](const auto& line) { return -line->dam->value(); });
+    // Largest first. Negating the damage to sort it ascending would turn the smallest 64-bit value into itself.
+    Sort(ranking, [](const auto& a, const auto& b) { return b->dam->value() <=> a->dam->value(); });
     return ranking;
 }
 

@@ -88,6 +88,8 @@ void ReceivePBRefreshBag(NetMessage& message) {
 void RemoveItem(BagInfo& bag, int id) {
     bag.allPropInfo.Remove(id);
     if (!InRange(id, IDMIN_PATCH, IDMAX_PATCH)) return;
+    // As every change of a chip count, this one also drops the hero's table that scripts were given, so that the next
+    // script to ask sees no chips, not those just taken away.
     if (const auto chip = ConfigHeroChip::Find(id)) bag.SetHeroChipInfo(chip->heroId, 0);
 }
 

@@ -61,6 +61,8 @@ void ReceivePBGodRefreshOppoResult(NetMessage& message) {
     if (Refused(*answer)) return;
     const auto godFight = Session()->godfightinfo;
     if (const auto standing = godFight->homeInfo) standing->rank = answer->myrank();
+    // Only a push that names opponents replaces them. One that names none changes only the rank and the wait, and the
+    // window that it opens goes on showing those held rather than nobody. A refill keeps the list a script may hold.
     if (!answer->oppos().empty()) {
         auto& opponents = godFight->paiweOppos.Edit();
         opponents.Clear();

@@ -65,6 +65,8 @@ void ReplaceActivities(GameData& session, const PBActivityHomeResponse& answer) 
         anyRed |= activity.state() == 1;
         NoteSingleActivity(session, activity, key);
     }
+    // A script that kept the old dictionary sees it emptied, never activities that the server no longer runs.
+    held.Clear();
     held = running;
     SideStep([&] { Database::SetRedbool(RedEnum::Activity, Database::ActivitylookRed() || anyRed); });
 }

@@ -71,6 +71,17 @@ TEST_F(GuildAndRankings, EachDamageEntryIsListedOnce) {
     ExpectValues({{"each(Database.GetDamRank(), 'herolvl')", "{9, 8, 0, 30}"}});
 }
 
+TEST_F(GuildAndRankings, DamageRanksFromTheLargestToTheSmallestOfAll64Bits) {
+    using protobuf::PBRecordDamInfo, protobuf::PBRecordTeamInfo;
+    session->arenaFightResult->myTeam = {FromText<PBRecordTeamInfo>("pid: 7")};
+    std::string dealt = "pid: 7";
+    const int64_t damages[] = {0, INT64_MIN, 5, INT64_MAX, 5, -1};
+    for (int key = 1; const int64_t damage : damages) dealt += fmt::format(" dam {{key: {} value: {}}}", key++, damage);
+    session->arenaFightResult->dam = {FromText<PBRecordDamInfo>(dealt)};
+    state.Run("keys = {} for i, line in ipairs(Database.GetDamRank()) do keys[i] = line.dam.key end");
+    ExpectValues({{"keys", "{4, 3, 5, 1, 6, 2}"}});
+}
+
 TEST_F(GuildAndRankings, MiceRanksTakeTheAwardOfTheirBand) {
     PutRow(ConfigActMoleRank{.id = 1, .randUp = 2, .randDown = 3, .awardID = 1002, .awardNum = 50});
     HeldList<protobuf::PBMoleRankItemInfo> items;

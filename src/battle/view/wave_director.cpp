@@ -21,7 +21,6 @@ namespace {
 using State = FightRenderer::CurrentFightState;
 
 // Seconds.
-constexpr float firstWait = 2;
 constexpr float waitingHeroBornTimeCount = 2;
 constexpr float entranceClipTime = 2;
 constexpr float waveBannerTime = 2;
@@ -63,8 +62,6 @@ RunIntoSceneType RunInType() {
 void WaveDirector::Reset() {
     WaitCallBack_ = nullptr;
     curWaitingTime_ = 0;
-    waitingTimeCount_ = firstWait;
-    speeds_ = {};
 }
 
 void WaveDirector::WaitWith(WaitingDoSomeThing step) {
@@ -99,6 +96,7 @@ bool WaveDirector::MoveTeam(float nearEnough) const {
 }
 
 void WaveDirector::FightStartCallBack() {
+    speeds_.RunToPosSpeed = RigSpeeds::usualRun;
     if (!IsChangeGame()) GameManager::Instance().StartTask(SetStarFightFx());
     renderer_.rig.JumpTo(renderer_.Anchors());
     if (RunInType() == RunIntoSceneType::RunIntoScene) {

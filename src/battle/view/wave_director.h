@@ -15,7 +15,7 @@ class WaveDirector {
 public:
     explicit WaveDirector(FightRenderer& renderer) : renderer_(renderer) {}
 
-    /// Before a battle.
+    /// Before a battle: drops a wait that the last one left running.
     void Reset();
     /// Brings the own team in, once the scene's start animation has ended.
     void FightStartCallBack();
@@ -32,6 +32,9 @@ public:
 
 private:
     using WaitingDoSomeThing = void (WaveDirector::*)();
+
+    /// The next wait's length before any battle has been shown, in seconds.
+    static constexpr float firstWait = 2;
 
     /// Enters `Waiting`, which runs `step` in every frame.
     void WaitWith(WaitingDoSomeThing step);
@@ -65,7 +68,9 @@ private:
     FightRenderer& renderer_;
     WaitingDoSomeThing WaitCallBack_ = nullptr;
     float curWaitingTime_ = 0;
-    float waitingTimeCount_ = 0;
+    // Like the presenter, the next wait's length and the rig's speeds go on from one battle to the next. Only the run
+    // speed is set again, when the own team comes in.
+    float waitingTimeCount_ = firstWait;
     RigSpeeds speeds_;
     WaveTransfer transfer_;
 };

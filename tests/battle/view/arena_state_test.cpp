@@ -1,3 +1,4 @@
+#include "config/rows/display.h"
 #include "config/rows/dungeon.h"
 #include "config/rows/play.h"
 #include "config/rows/tower.h"
@@ -124,6 +125,47 @@ TEST_F(Replays, AnElevatorRideTurnsTheCameraAtTheSpeedOfTheMoveBeforeOrAtTheUsua
         StepToWave(3);
         EXPECT_LT(renderer.rig.DegreesTo(third), 0.05);
     }
+}
+
+TEST_F(Replays, ABattleGoesOnWithTheWaitAndTurnThatTheLastLeftButRunsInAtTheUsualSpeed) {
+    ConfigRoleResourceTable shown = *ConfigRoleResourceTable::Get(model);
+    shown.bornAni = 10;  // fixed steps: half a second
+    PutRow(shown);
+    const auto second = [] { return MapManager::Instance()->Group(1); };
+    const auto turnSecondGroup = [&] {
+        second().view->targetcamRot = MapManager::Instance()->Group(0).view->targetcamRot + Vec3(0, 10, 0);
+    };
+    // A move of ten seconds to the second group, which leaves a run of 3 a second and a turn of 1 degree a second.
+    SetMap(R"("RunToTarTime": [1, 10, 1], "mapManagerTransInfo": {"_1_TransType1": "AutoMove"})");
+    SetReplay(PVP, {Won(), Won()});
+    Enter(GameStatus::ARENA);
+    turnSecondGroup();
+    PlayToEnd();
+
+    SetMap(R"("mapManagerTransInfo": {"_0_runIntoSceneType": "ElevatorBorn", "elevator0": 0,
+        "_1_TransType1": "ElevatorMoveBridge", "elevator1": 0})");
+    SetReplay(PVP, {Won(), Won()});
+    Enter(GameStatus::ARENA);
+    turnSecondGroup();
+    const auto moving = [&] { return renderer.State() == State::MoveToTargetPos; };
+    const auto lift = MapManager::Instance()->mapManagerTransInfo.ElevatorObj0;
+    StepUntil([&] { return renderer.roots.RoleManagerMoveRoot->Parent() == lift; });
+    int rideFrames = 0;
+    for (; !moving(); ++rideFrames) StepFrames();
+    EXPECT_EQ(rideFrames, Time::framesPerSecond / 2) << "nothing was left to wait for but the team's appearance";
+
+    // Down from the lift, at 20 a second.
+    const auto way = [&] {
+        return glm::distance(Actor(0).Object().Position(), renderer.Anchors().Slot(true, 0).Position());
+    };
+    const float lifted = way();
+    StepFrames(3);
+    EXPECT_NEAR(lifted - way(), 2, 0.01);
+
+    StepUntil([&] { return renderer.Turn() == 2 && moving(); });
+    const float turn = renderer.rig.DegreesTo(second());
+    StepFrames(3);
+    EXPECT_NEAR(turn - renderer.rig.DegreesTo(second()), 0.1, 0.01);
 }
 
 TEST_F(Replays, EveryRunInAndTransferBringsTeamAndCameraToTheirAnchors) {

@@ -172,13 +172,21 @@ TEST_F(ShownBattles, FormationRolesStandUnseenAndOutsideTheTeams) {
     }
 }
 
-TEST_F(ShownBattles, ARefusedEndLeadsBackToTheCity) {
+TEST_F(ShownBattles, ARefusedEndLeadsBackToTheCityOnceTheBattleHasEnded) {
     MessageReceive::setEvent();
-    Play();
     protobuf::PBEndFightResponse refusal;
     refusal.set_result("cheat");
+    const auto leaving = [&] {
+        return manager.Status() != GameStatus::BATTLE || manager.NextStatus() != GameStatus::BATTLE;
+    };
+    Start();
+    StepUntil(State::Fight);
+    server.Deliver(refusal);  // one meant for another battle
+    StepUntil([&] { return renderer.HasEnded() || leaving(); });
+    EXPECT_FALSE(leaving()) << "the battle was shown to its end";
+
     server.Deliver(refusal);
-    StepUntil([&] { return manager.Status() != GameStatus::BATTLE || manager.NextStatus() != GameStatus::BATTLE; });
+    StepUntil(leaving);
     EXPECT_EQ(manager.NextStatus(), GameStatus::HOME);
 }
 

@@ -79,6 +79,27 @@ TEST_F(ShownSteps, EveryAttackModelHitsOnceFromItsPlaceAndGoesHome) {
     }
 }
 
+TEST_F(ShownSteps, AFarAttackLaunchesAtItsStepAndOneDueBeforeTheFirstAtOnce) {
+    const struct {
+        int createFlyTime;
+        int fixedSteps;  // from the strike's start until the arrow flies; the first of them is step 0
+    } cases[] = {{-3, 1}, {0, 1}, {2, 3}};
+    for (const auto& [createFlyTime, fixedSteps] : cases) {
+        SCOPED_TRACE(createFlyTime);
+        ConfigAtkTypeModel row = RowWith(1);
+        row.flyEffectId = "2";
+        row.createFlyTime = createFlyTime;
+        PutRow(row);
+        OpenStep(Cast(0, skill, {7}) + HpFallsTo(7, 40));
+        StepUntil([&] { return Actor(0).RoleAni->IsPlaying("attack1"); });
+        int steps = 0;
+        for (; CountOf("arrow") == 0 && steps < 10; ++steps) StepFixed();
+        ASSERT_EQ(steps, fixedSteps);
+        PlayToEnd();
+        EXPECT_FLOAT_EQ(Fill(7), 0.4F);
+    }
+}
+
 TEST_F(ShownSteps, TheAttackPointFollowsTheRowsRule) {
     OpenStep("");
     const auto aim = [&](int rule, int attacker, const std::vector<int>& positions) {
