@@ -75,10 +75,10 @@ void XJMainCity::CreateHero() {
         ClearStand(pos);
         HeroLab[pos]->text.clear();
         if (heroID <= 0) continue;
+        if (pos == 0) ChangePlayerTitle();  // over an empty first stand, the plate stays as it was
         const std::string name = ModelNameOr(ConfigHero::Get(heroID)->resourceID, "velko");
         At(orders_, pos).Place(*this, PrefabsFactory::ROLE, name, [=, this] { CreateMineHero(name, pos); });
     }
-    ChangePlayerTitle();
 }
 
 void XJMainCity::ClearStand(int pos) {

@@ -3,6 +3,7 @@
 #include "assets/load_manager.h"
 #include "city/city.h"
 #include "city/controllers.h"
+#include "city/scene_player_manager.h"
 #include "core/game_manager.h"
 #include "core/states/home_state.h"
 #include "data/session.h"
@@ -88,6 +89,17 @@ TEST_F(SampleTown, EveryCharacterCanBeReachedAndNoPlateStraysIntoView) {
         EXPECT_TRUE(control->CheckTaskPos(point, {})) << point;
     }
     ExpectTheJoystickOnScreen();
+}
+
+TEST_F(SampleTown, OtherPlayersWanderAtTheAvatarsWalkingSpeed) {
+    Enter();
+    Session()->ScenePlayeractives.Add(Hold(ScenePlayerInfo{.pid = 1, .name = "听雨", .role = 20101}));
+    City::Instance().ShowOtherPlayers();
+    const auto wanderer = control->ScenePlayer->Child(0)->Get<SceneplayerManager>();
+    for (float seconds = 0; !wanderer->playerisRun && seconds < 10; seconds += Time::Delta()) StepFrames();
+    StepFrames();
+    ASSERT_TRUE(wanderer->playerisRun);
+    EXPECT_EQ(wanderer->PlayerAgent->speed, 10);
 }
 
 TEST_F(SampleTown, TheFirstViewIsOfTheLanternTreeAndStaysThereWhenTheCameraIsFirstTurned) {

@@ -626,6 +626,22 @@ void Source::Scan() const {
 
 }  // namespace
 
+std::string CodeOnly(const std::string& text) {
+    std::string code = WithoutComments(text);
+    for (Pos i = 0; i < code.size();) {
+        if (!OpensLiteral(code, i)) {
+            ++i;
+            continue;
+        }
+        const Pos end = std::min(AfterLiteral(code, i), code.size());
+        for (Pos inside = i + 1; inside + 1 < end; ++inside) {
+            if (code[inside] != '\n') code[inside] = ' ';
+        }
+        i = end;
+    }
+    return code;
+}
+
 WindowCallScan ScanWindowCalls(const std::vector<SourceFile>& files) {
     return Scanner(files).Run();
 }

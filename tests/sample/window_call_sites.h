@@ -33,6 +33,9 @@ struct WindowCallScan {
 /// are followed to its calls there; a reach may be called at once, held in a variable, or handed to such a function.
 WindowCallScan ScanWindowCalls(const std::vector<SourceFile>& files);
 
+/// The code of a source with its comments, and the insides of its literals, made spaces: positions and lines stay.
+std::string CodeOnly(const std::string& text);
+
 /// The .cpp and .h files below a folder, with paths relative to its parent.
 std::vector<SourceFile> ReadSources(const std::filesystem::path& folder);
 

@@ -6,8 +6,10 @@ function FairylandUI_HomeUI:Begin()
     MessageSend.Instance:SendPBVisionalHomeRequest(0)
 end
 
+--- While the scene reloads, the map is gone.
 function FairylandUI_HomeUI:ShowInfo()
     local map, nodes = FairylandMap.Instance, {}
+    if IsDestroyed(map) then return end
     for id, opponent in pairs(Database.game.fairylandInfo.oppo) do
         table.insert(nodes, {text = opponent.name, target = map.pos[id - 1]})
     end
