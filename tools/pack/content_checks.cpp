@@ -269,7 +269,7 @@ void CheckPicture(PackFile& file, const fs::path& /*sourceFolder*/) {
 }
 
 void CheckArchive(const std::string& archivePath, std::span<const PackFile> entries, const fs::path& sourceFolder) {
-    const auto archive = Archive::FromBytes(ZipBytes(entries), archivePath);
+    const auto archive = Archive::FromBytes(ZipBytes(entries, Deflate::Never), archivePath);
     TemplateChecks templates(*archive, sourceFolder);
     for (const PackFile& entry : entries) CheckEntry(*archive, entry, templates);
 }
