@@ -1,5 +1,6 @@
 #include "pack/packer.h"
 
+#include "base/text.h"
 #include "platform/engine/render/image.h"
 #include "support/base/errors.h"
 #include "support/base/temp_folder.h"
@@ -98,7 +99,7 @@ TEST_F(ContentChecks, WhatCannotLoadIsRefusedNamingTheFileAndLine) {
     }
 }
 
-TEST_F(ContentChecks, APictureThatTheClientWouldLeaveBlankIsWarnedOfNamingTheFile) {
+TEST_F(ContentChecks, APictureThatTheClientWouldLeaveBlankIsWarnedOfOnceNamingTheFile) {
     const Case cases[] = {
         {"GUI/data/Bag.json", Bag("Icon", "star"), "GUI/data/Bag.json: Bag/star: there is no atlas Icon"},
         {"GUI/data/Bag.json", Bag("Icons", "moon"), "GUI/data/Bag.json: Bag/star: the atlas Icons has no sprite moon"},
@@ -129,7 +130,8 @@ TEST_F(ContentChecks, APictureThatTheClientWouldLeaveBlankIsWarnedOfNamingTheFil
         source.Write(path, bytes);
         const LogCapture log;
         Run();
-        EXPECT_THAT(log.all, testing::HasSubstr(named)) << path;
+        const auto lines = Split(log.all, '\n');
+        EXPECT_EQ(std::ranges::count_if(lines, [&](const auto& line) { return Contains(line, named); }), 1) << log.all;
         EXPECT_TRUE(std::filesystem::exists(out / "lua")) << path;
         std::filesystem::remove(source / path);
     }

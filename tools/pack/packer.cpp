@@ -48,12 +48,13 @@ bool Holds(const fs::path& outer, const fs::path& inner) {
 
 Jobs PlanJobs(const fs::path& sourceFolder) {
     Jobs jobs;
-    for (const Source& source : Source::FindAll(sourceFolder)) {
+    for (Source& source : Source::FindAll(sourceFolder)) {
         const std::string path = source.OutputPath();
         if (const Job* other = jobs.Find(path)) {
             throw Error("{} and {} would both become {}", other->source.Path(), source.Path(), path);
         }
-        jobs.Add(path, {source, source.Fingerprint()});
+        std::string fingerprint = source.Fingerprint();
+        jobs.Add(path, {std::move(source), std::move(fingerprint)});
     }
     if (jobs.empty()) throw Error("{}: there is nothing to pack", sourceFolder.string());
     return jobs;

@@ -19,7 +19,7 @@ public:
     const std::string& Path() const { return path_; }
     std::string OutputPath() const { return PackedPath(folder_, path_); }
     /// Changes whenever `Output` would, and costs no compression.
-    std::string Fingerprint() const;
+    std::string Fingerprint();
     std::string Output() const;
 
 private:
@@ -31,7 +31,8 @@ private:
     std::filesystem::path folder_;
     std::string path_;
     std::vector<std::string> entries_;
-    std::optional<std::string> compiled_;
+    /// That of a compiled file, or of a file whose fingerprint was taken.
+    std::optional<std::string> output_;
 };
 
 /// SHA-256, in hexadecimal.
