@@ -4,6 +4,7 @@
 #include "platform/engine/render/image.h"
 #include "support/base/errors.h"
 #include "support/base/temp_folder.h"
+#include "support/engine/models.h"
 
 namespace lantern::pack {
 namespace {
@@ -34,6 +35,7 @@ struct ContentChecks : testing::Test {
         source.Write("Prefabs/bars.pak/Digits.json", Font("digits.png"));
         source.Write("Prefabs/bars.pak/count.json", R"({"components": [{"class": "Label", "font": "Digits.json"}]})");
         source.Write("GUI/data/Bag.json", Bag("Icons", "star"));
+        for (const auto& [entry, bytes] : FlagModel()) source.Write("Role/flag.pak/" + entry, bytes);
     }
     static std::string Bag(std::string_view atlas, std::string_view sprite) {
         return fmt::format(
@@ -46,6 +48,11 @@ struct ContentChecks : testing::Test {
             list += fmt::format(R"({}{{"name": "{}", "rect": [0, 0, 2, 2]}})", list.empty() ? "" : ", ", sprite);
         }
         return fmt::format(R"({{"sprites": [{}]}})", list);
+    }
+    /// The model's document with one value replaced.
+    static std::string Flag(std::string_view place, std::string_view value) {
+        return FlagModel(fmt::format(R"([{{"op": "replace", "path": "{}", "value": {}}}])", place, value))
+            .at("models/flag.gltf");
     }
     static std::string Sprite(std::string_view fields) {
         return fmt::format(R"({{"components": [{{"class": "SpriteWidget", {}}}]}})", fields);
@@ -82,6 +89,11 @@ TEST_F(ContentChecks, WhatCannotLoadIsRefusedNamingTheFileAndLine) {
         {"Role/hero.pak/hero.glb", "glTF and nothing more", "Role/hero.pak: hero.glb"},
         {"Sound/hits.pak/hit.wav", "RIFF\x10\0\0\0WAVEfmt ", "Sound/hits.pak: hit.wav: the sound cannot be decoded"},
         {"Font/fonts.pak/title.ttf", std::string(64, 'x'), "Font/fonts.pak: title.ttf"},
+        // A model is read as it is drawn.
+        {"Role/flag.pak/models/flag.gltf", Flag("/accessors/0/count", "5"),
+         "Role/flag.pak: models/flag.gltf: accessor 0 overruns its view"},
+        {"Role/flag.pak/models/flag.gltf", Flag("/accessors/0/count", "3"),
+         "Role/flag.pak: models/flag.gltf: index 3 is outside a list of 3"},
         // A template that holds its atlas holds an entry.
         {"Prefabs/bars.pak/moon.json", Sprite(R"("atlas": "Moons.json")"),
          "moon.json: /components/0/atlas: neither the archive nor the built-in resources hold Moons.json"},

@@ -11,7 +11,7 @@
 #include "platform/device/files.h"
 #include "platform/engine/archive/archive.h"
 #include "platform/engine/audio/audio_clip.h"
-#include "platform/engine/gltf/gltf_model.h"
+#include "platform/engine/gltf/gltf_geometry.h"
 #include "platform/engine/render/image.h"
 #include "platform/lua/state.h"
 #include "platform/widgets/text/font.h"
@@ -179,7 +179,7 @@ private:
 void CheckEntry(Archive& archive, const PackFile& entry, TemplateChecks& templates) {
     const std::string extension = ExtensionOf(entry.path);
     if (extension == ".gltf" || extension == ".glb") {
-        archive.Load<GltfModel>(entry.path);
+        CheckModelMeshes(archive, entry.path);
     } else if (extension == ".wav" || extension == ".ogg") {
         AudioClip::CheckDecodes(archive, entry.path);
     } else if (extension == ".ttf" || extension == ".otf") {
