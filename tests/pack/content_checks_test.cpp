@@ -94,6 +94,8 @@ TEST_F(ContentChecks, WhatCannotLoadIsRefusedNamingTheFileAndLine) {
          "Role/flag.pak: models/flag.gltf: accessor 0 overruns its view"},
         {"Role/flag.pak/models/flag.gltf", Flag("/accessors/0/count", "3"),
          "Role/flag.pak: models/flag.gltf: index 3 is outside a list of 3"},
+        // Modules are read from "NAME.lua" and "NAME.lua.txt".
+        {"lua64/broken.lua.txt", "if x then\n", "lua64/broken.lua.txt:2:"},
         // A template that holds its atlas holds an entry.
         {"Prefabs/bars.pak/moon.json", Sprite(R"("atlas": "Moons.json")"),
          "moon.json: /components/0/atlas: neither the archive nor the built-in resources hold Moons.json"},
