@@ -2,6 +2,7 @@
 
 #include "base/ordered_map.h"
 #include "base/text.h"
+#include "pack/content_checks.h"
 #include "pack/sources.h"
 #include "platform/device/files.h"
 
@@ -80,6 +81,7 @@ PackReport Pack(const fs::path& sourceFolder, const fs::path& outFolder) {
     if (Holds(sourceFolder, outFolder) || Holds(outFolder, sourceFolder)) {
         throw Error("of {} and {}, neither may lie inside the other", sourceFolder.string(), outFolder.string());
     }
+    const MountedResources resources(sourceFolder);
     const Jobs jobs = PlanJobs(sourceFolder);
     Index index = ReadIndex(outFolder);
     PackReport report;

@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view archiveFolderEnd = ".pak/";
 
+}  // namespace
+
 std::set<std::string> FilesBelow(const fs::path& folder) {
     std::set<std::string> paths;
     for (fs::recursive_directory_iterator entry(folder, fs::directory_options::follow_directory_symlink), end;
@@ -27,8 +29,6 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
     }
     return paths;
 }
-
-}  // namespace
 
 std::vector<Source> Source::FindAll(const fs::path& folder) {
     std::vector<Source> sources;

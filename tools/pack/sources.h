@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ private:
     /// That of a compiled file, or of a file whose fingerprint was taken.
     std::optional<std::string> output_;
 };
+
+/// Below a folder, the files that are packed: names that start with a dot are left out.
+std::set<std::string> FilesBelow(const std::filesystem::path& folder);
 
 /// SHA-256, in hexadecimal.
 std::string Digest(std::string_view bytes);
