@@ -12,7 +12,7 @@ target_link_libraries(game_support PUBLIC pack)
 set_source_files_properties(tests/support/game/window_resources.cpp PROPERTIES
     COMPILE_DEFINITIONS LANTERN_SAMPLE_SOURCES="${PROJECT_SOURCE_DIR}/sample/content")
 find_sources(pack_tests tests FOLDERS pack)
-add_tests(pack "${pack_tests}" pack device_support)
+add_tests(pack "${pack_tests}" pack engine_support)
 
 add_executable(lantern-pack tools/pack/main.cpp)
 target_link_libraries(lantern-pack PRIVATE pack CLI11::CLI11)

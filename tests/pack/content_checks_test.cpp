@@ -1,8 +1,11 @@
 #include "pack/packer.h"
 
+#include "base/text.h"
+#include "platform/device/files.h"
 #include "platform/engine/render/image.h"
 #include "support/base/errors.h"
 #include "support/base/temp_folder.h"
+#include "support/engine/models.h"
 
 namespace lantern::pack {
 namespace {
@@ -23,28 +26,52 @@ struct ContentChecks : testing::Test {
         source.Write("Scene/town.pak/house.json", R"({"name": "house"})");
         source.Write("Scene/town.pak/town.json", R"({"children": [{"from": "house.json"}, {"from": "lamp.json"}]})");
         source.Write("GUI/DataTable/ConfigLoadingTips.tsv", "id\tcontent\n1\tone\n2\ttwo\n");
-        source.Write("GUI/atlas/icons.pak/Icons.json", Atlas("star", "+10"));
-        source.Write("GUI/atlas/marks.pak/Marks.json", Atlas("dot"));
+        // The client decodes the pictures that atlases and windows name by their content, whatever their names, and
+        // takes what an archive lacks from the built-in resources.
+        source.Write("GUI/atlas/icons.pak/Icons.PNG", Image(2, 2).ToPng());
+        source.Write("GUI/atlas/icons.pak/Icons.json", Atlas("Icons.PNG", "star", "+10"));
+        source.Write("resources.pak/marks.jpeg", Image(2, 2).ToPng());
+        source.Write("GUI/atlas/marks.pak/Marks.json", Atlas("marks.jpeg", "dot"));
         source.Write("Prefabs/bars.pak/sprite.json", Sprite(R"("loadAtlasName": "Icons")"));
         source.Write("Prefabs/bars.pak/star.json", R"({"from": "sprite.json", "components": [{"class": "SpriteWidget",
             "loadSpriteName": "star"}]})");
-        source.Write("Prefabs/bars.pak/Marks.json", Atlas("dot"));
+        source.Write("Prefabs/bars.pak/Marks.json", Atlas("digits.png", "dot"));
         source.Write("Prefabs/bars.pak/digits.png", Image(2, 2).ToPng());
         source.Write("Prefabs/bars.pak/Digits.json", Font("digits.png"));
         source.Write("Prefabs/bars.pak/count.json", R"({"components": [{"class": "Label", "font": "Digits.json"}]})");
         source.Write("GUI/data/Bag.json", Bag("Icons", "star"));
+        source.Write("GUI/backdrop/sky.pak/Sky.jpeg", Image(2, 2).ToPng());
+        source.Write("GUI/data/Sky.json", Window(R"("kind": "GUI_IMAGE", "IMAGE": "backdrop/sky")"));
+        for (const auto& [entry, bytes] : FlagModel()) source.Write("Role/flag.pak/" + entry, bytes);
     }
     static std::string Bag(std::string_view atlas, std::string_view sprite) {
         return fmt::format(
             R"({{"children": [{{"name": "star", "kind": "GUI_SPRITE", "atlas": "{}", "UISPRITENAME": "{}"}}]}})", atlas,
             sprite);
     }
-    static std::string Atlas(auto... sprites) {
+    static std::string Atlas(std::string_view texture, auto... sprites) {
         std::string list;
         for (std::string_view sprite : {sprites...}) {
             list += fmt::format(R"({}{{"name": "{}", "rect": [0, 0, 2, 2]}})", list.empty() ? "" : ", ", sprite);
         }
-        return fmt::format(R"({{"sprites": [{}]}})", list);
+        return fmt::format(R"({{"texture": "{}", "sprites": [{}]}})", texture, list);
+    }
+    /// The model's document with one value replaced.
+    static std::string Flag(std::string_view place, std::string_view value) {
+        return FlagModel(fmt::format(R"([{{"op": "replace", "path": "{}", "value": {}}}])", place, value))
+            .at("models/flag.gltf");
+    }
+    /// Writes the case's file, and then puts back what was there.
+    template <class Check>
+    void WithSource(const Case& change, Check check) {
+        const auto before = TryReadFile(source / change.path);
+        source.Write(change.path, change.bytes);
+        check();
+        if (before) {
+            source.Write(change.path, *before);
+        } else {
+            std::filesystem::remove(source / change.path);
+        }
     }
     static std::string Sprite(std::string_view fields) {
         return fmt::format(R"({{"components": [{{"class": "SpriteWidget", {}}}]}})", fields);
@@ -81,6 +108,23 @@ TEST_F(ContentChecks, WhatCannotLoadIsRefusedNamingTheFileAndLine) {
         {"Role/hero.pak/hero.glb", "glTF and nothing more", "Role/hero.pak: hero.glb"},
         {"Sound/hits.pak/hit.wav", "RIFF\x10\0\0\0WAVEfmt ", "Sound/hits.pak: hit.wav: the sound cannot be decoded"},
         {"Font/fonts.pak/title.ttf", std::string(64, 'x'), "Font/fonts.pak: title.ttf"},
+        // A model is read as it is drawn.
+        {"Role/flag.pak/models/flag.gltf", Flag("/accessors/0/count", "5"),
+         "Role/flag.pak: models/flag.gltf: accessor 0 overruns its view"},
+        {"Role/flag.pak/models/flag.gltf", Flag("/accessors/0/count", "3"),
+         "Role/flag.pak: models/flag.gltf: index 3 is outside a list of 3"},
+        // Modules are read from "NAME.lua" and "NAME.lua.txt".
+        {"lua64/broken.lua.txt", "if x then\n", "lua64/broken.lua.txt:2:"},
+        {"GUI/atlas/icons.pak/Icons.PNG", "not a picture",
+         "GUI/atlas/icons.pak: Icons.json: /texture: GUI/atlas/icons.pak: Icons.PNG: not a PNG or JPEG"},
+        {"GUI/atlas/marks.pak/Marks.json", Atlas("marks.jpg", "dot"),
+         "GUI/atlas/marks.pak: Marks.json: /texture: GUI/atlas/marks.pak: marks.jpg: there is no such entry"},
+        {"GUI/backdrop/sky.pak/Sky.jpeg", "not a picture",
+         "GUI/data/Sky.json: GUI/backdrop/sky.pak: Sky.jpeg: not a PNG or JPEG"},
+        {"Scene/town.pak/town.json", R"({"children": [{"from": "town.json"}]})",
+         "Scene/town.pak: town.json: /children/0/from: town.json is made from itself"},
+        {"Scene/town.pak/house.json", R"({"from": "town.json"})",
+         "Scene/town.pak: town.json: /children/0/from: house.json is made from itself"},
         // A template that holds its atlas holds an entry.
         {"Prefabs/bars.pak/moon.json", Sprite(R"("atlas": "Moons.json")"),
          "moon.json: /components/0/atlas: neither the archive nor the built-in resources hold Moons.json"},
@@ -90,16 +134,18 @@ TEST_F(ContentChecks, WhatCannotLoadIsRefusedNamingTheFileAndLine) {
          "is "
          "no such entry"},
     };
-    for (const auto& [path, bytes, named] : cases) {
-        source.Write(path, bytes);
-        EXPECT_ERROR(Run(), named);
-        EXPECT_FALSE(std::filesystem::exists(out / "lua")) << path;
-        std::filesystem::remove(source / path);
+    for (const Case& change : cases) {
+        WithSource(change, [&] {
+            EXPECT_ERROR(Run(), change.named);
+            EXPECT_FALSE(std::filesystem::exists(out / "lua")) << change.path;
+        });
     }
 }
 
-TEST_F(ContentChecks, APictureThatTheClientWouldLeaveBlankIsWarnedOfNamingTheFile) {
+TEST_F(ContentChecks, APictureThatTheClientWouldLeaveBlankIsWarnedOfOnceNamingTheFile) {
     const Case cases[] = {
+        {"GUI/data/Bag.json", Window(R"("kind": "GUI_IMAGE", "IMAGE": "backdrop/moon")"),
+         "GUI/data/Bag.json: there is no picture backdrop/moon"},
         {"GUI/data/Bag.json", Bag("Icon", "star"), "GUI/data/Bag.json: Bag/star: there is no atlas Icon"},
         {"GUI/data/Bag.json", Bag("Icons", "moon"), "GUI/data/Bag.json: Bag/star: the atlas Icons has no sprite moon"},
         // Each sprite key of a control is drawn from its own atlas key.
@@ -125,13 +171,15 @@ TEST_F(ContentChecks, APictureThatTheClientWouldLeaveBlankIsWarnedOfNamingTheFil
         {"Prefabs/bars.pak/moon.json", Sprite(R"("atlas": "Marks.json", "spriteName": "moon")"),
          "moon.json: /components/0/spriteName: the atlas Marks.json has no sprite moon"},
     };
-    for (const auto& [path, bytes, named] : cases) {
-        source.Write(path, bytes);
-        const LogCapture log;
-        Run();
-        EXPECT_THAT(log.all, testing::HasSubstr(named)) << path;
-        EXPECT_TRUE(std::filesystem::exists(out / "lua")) << path;
-        std::filesystem::remove(source / path);
+    for (const Case& change : cases) {
+        WithSource(change, [&] {
+            const LogCapture log;
+            Run();
+            const auto lines = Split(log.all, '\n');
+            EXPECT_EQ(std::ranges::count_if(lines, [&](const auto& line) { return Contains(line, change.named); }), 1)
+                << log.all;
+            EXPECT_TRUE(std::filesystem::exists(out / "lua")) << change.path;
+        });
     }
 }
 

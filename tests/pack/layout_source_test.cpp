@@ -1,6 +1,7 @@
 #include "pack/layout_source.h"
 
 #include "pack/packer.h"
+#include "platform/engine/render/image.h"
 #include "support/base/errors.h"
 #include "support/base/temp_folder.h"
 
@@ -23,7 +24,8 @@ TEST(LayoutSource, IsPackedWithItsDefaultsFilledIn) {
             {"name": "ok", "kind": "GUI_BUTTON", "at": [10, 0], "size": [80, 30], "CALL": "OnOk"},
             {"name": "photo", "kind": "GUI_IMAGE", "IMAGE": "faces/1", "size": [64, 32], "VECTOR3_2": [2, 2]},
             {"name": "star", "kind": "GUI_SPRITE"}]}]})");
-    source.Write("GUI/atlas/gifts.pak/Gifts.json", R"({"sprites": []})");
+    source.Write("GUI/atlas/gifts.pak/Gifts.json", R"({"texture": "Gifts.png", "sprites": []})");
+    source.Write("GUI/atlas/gifts.pak/Gifts.png", Image(1, 1).ToPng());
     Pack(source.Path(), out.Path());
     const WindowLayout layout = ReadLayout(out.Read("GUI/data/VX_Gift.bytes"));
 

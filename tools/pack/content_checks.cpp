@@ -7,13 +7,16 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "pack/sources.h"
 #include "pack/zip_writer.h"
 #include "platform/device/files.h"
 #include "platform/engine/archive/archive.h"
+#include "platform/engine/archive/resources.h"
 #include "platform/engine/audio/audio_clip.h"
-#include "platform/engine/gltf/gltf_model.h"
+#include "platform/engine/gltf/gltf_geometry.h"
 #include "platform/engine/render/image.h"
 #include "platform/lua/state.h"
+#include "platform/widgets/pictures/atlas.h"
 #include "platform/widgets/text/font.h"
 
 namespace lantern::pack {
@@ -29,23 +32,50 @@ std::string ExtensionOf(const std::string& path) {
     return ToLower(fs::path(path).extension().string());
 }
 
-/// Where an entry of the archive lacks, the client looks in the built-in resources.
-bool IsInResources(const fs::path& sourceFolder, const std::string& entry) {
-    return IsSafeRelativePath(entry) && fs::is_regular_file(sourceFolder / resourcesFolder / entry);
+/// Of the entries of an archive, the one that the client loads as its asset `name`: the entry named after the last
+/// part of `name`, in any case and with any ending, a JSON one first.
+std::optional<std::string> MainEntry(const std::vector<std::string>& entries, const std::string& name) {
+    const std::string stem = ToLower(fs::path(name).filename().string());
+    std::optional<std::string> found;
+    for (const std::string& entry : entries) {
+        const bool fits = ToLower(entry.substr(0, entry.rfind('.'))) == stem;
+        if (fits && (!found || ExtensionOf(entry) == ".json")) found = entry;
+    }
+    return found;
 }
 
-/// The names of the sprites of an atlas's JSON.
+/// The file that the client loads as the asset `name` of a folder of archives, such as "GUI/atlas" or "GUI": the main
+/// entry of the archive "NAME.pak", in lower case.
+std::optional<fs::path> AssetFile(const fs::path& folder, const std::string& name) {
+    const fs::path archive = folder / (ToLower(name) + ".pak");
+    std::vector<std::string> entries;
+    std::error_code absent;
+    for (const auto& file : fs::directory_iterator(archive, absent)) entries.push_back(file.path().filename());
+    const auto entry = MainEntry(entries, name);
+    return entry ? std::optional(archive / *entry) : std::nullopt;
+}
+
+/// The names of the sprites of an atlas.
+std::set<std::string> SpritesIn(const Atlas& atlas) {
+    std::set<std::string> names;
+    for (const AtlasSprite& sprite : atlas.Sprites()) names.insert(sprite.name);
+    return names;
+}
+
+/// The same, from an atlas's JSON.
 std::set<std::string> SpritesIn(const Json& atlas) {
     std::set<std::string> names;
     for (const Json& sprite : atlas.At("sprites").Items()) names.insert(sprite.At("name").Text());
     return names;
 }
 
-/// The sprites of the atlases that the client would load by name, as it finds them: "GUI/atlas/NAME.pak", in lower
-/// case, whose entry of the atlas's name holds them.
+constexpr std::string_view atlasFolder = "GUI/atlas";
+
+/// The sprites of the atlases that the client would load by name, as it finds them. Each atlas is checked whole where
+/// its own archive is.
 class AtlasSources {
 public:
-    explicit AtlasSources(const fs::path& sourceFolder) : folder_(sourceFolder / "GUI/atlas") {}
+    explicit AtlasSources(const fs::path& sourceFolder) : folder_(sourceFolder / atlasFolder) {}
 
     /// Null when the package holds no such atlas.
     const std::set<std::string>* SpritesOf(const std::string& atlas) {
@@ -56,14 +86,9 @@ public:
 
 private:
     std::optional<std::set<std::string>> Read(const std::string& atlas) const {
-        const fs::path archive = folder_ / (ToLower(atlas) + ".pak");
-        const auto entry = archive / (atlas + ".json");
-        std::error_code absent;
-        for (const auto& file : fs::directory_iterator(archive, absent)) {
-            if (ToLower(file.path().filename().string()) != ToLower(entry.filename().string())) continue;
-            return SpritesIn(Json::Parse(ReadFile(file.path()), file.path().string()));
-        }
-        return std::nullopt;
+        const auto file = AssetFile(folder_, atlas);
+        if (!file || ExtensionOf(*file) != ".json") return std::nullopt;
+        return SpritesIn(Json::Parse(ReadFile(*file), file->string()));
     }
 
     fs::path folder_;
@@ -73,14 +98,28 @@ private:
 /// The templates of one archive: what they are made `from`, and the sprites that they show.
 class TemplateChecks {
 public:
-    TemplateChecks(Archive& archive, const fs::path& sourceFolder)
-        : archive_(archive), sourceFolder_(sourceFolder), atlases_(sourceFolder) {}
+    TemplateChecks(Archive& archive, const fs::path& sourceFolder) : archive_(archive), atlases_(sourceFolder) {}
 
+    /// Checks the template once, after those that it is made from. `naming` fails for a template that is made from
+    /// itself, which the client cannot load.
+    void CheckTemplate(const std::string& entry, const Json* naming = nullptr) {
+        const auto [made, isNew] = made_.try_emplace(entry, false);
+        if (!isNew) {
+            if (!made->second && naming) naming->Fail(fmt::format("{} is made from itself", entry));
+            return;
+        }
+        Check(archive_.ParseJson(entry));
+        made->second = true;
+    }
+
+private:
     void Check(const Json& node) {
         if (!node.IsObject()) return;
         if (const auto from = node.Find("from"); from && from->IsText()) {
             const std::string entry = from->Text().substr(0, from->Text().find(partMark));
-            if (!EntryJson(entry, *from)) return;
+            RequireEntry(entry, *from);
+            if (ExtensionOf(entry) != ".json") return;
+            if (archive_.Has(entry)) CheckTemplate(entry, &*from);
         }
         if (OwnSprite(node)) CheckSprite(node);
         if (const auto components = node.Find("components"); components && components->IsArray()) {
@@ -91,21 +130,21 @@ public:
         }
     }
 
-private:
     /// Made `from` deeper than this, a template is surely made from itself.
     static constexpr int deepestFrom = 64;
 
-    /// The JSON of an entry of the archive or of the built-in resources; none for one that is not JSON. `naming`
-    /// fails when neither holds it.
-    std::optional<Json> EntryJson(const std::string& entry, const Json& naming) const {
-        const bool isJson = ExtensionOf(entry) == ".json";
-        if (archive_.Has(entry)) return isJson ? std::optional(archive_.ParseJson(entry)) : std::nullopt;
-        if (!IsInResources(sourceFolder_, entry)) {
+    /// `naming` fails unless the archive or the built-in resources hold the entry.
+    void RequireEntry(const std::string& entry, const Json& naming) const {
+        if (!archive_.Has(entry) && !Resources::Has(entry)) {
             naming.Fail(fmt::format("neither the archive nor the built-in resources hold {}", entry));
         }
-        if (!isJson) return std::nullopt;
-        return Json::Parse(ReadFile(sourceFolder_ / resourcesFolder / entry),
-                           fmt::format("{}: {}", resourcesFolder, entry));
+    }
+
+    /// The JSON of an entry of the archive or of the built-in resources; none for one that is not JSON.
+    std::optional<Json> EntryJson(const std::string& entry, const Json& naming) const {
+        RequireEntry(entry, naming);
+        if (ExtensionOf(entry) != ".json") return std::nullopt;
+        return (archive_.Has(entry) ? archive_ : Resources::BuiltIn()).ParseJson(entry);
     }
 
     static std::optional<Json> OwnSprite(const Json& node) {
@@ -158,12 +197,16 @@ private:
         }
     }
 
+    /// Loaded as the client loads it, picture and all.
     const std::set<std::string>* HeldSprites(const Json& entry) {
         const auto [known, isNew] = heldSprites_.try_emplace(entry.Text());
         if (isNew) {
-            const auto json = EntryJson(entry.Text(), entry);
-            if (!json) entry.Fail("expected an atlas's JSON");
-            known->second = SpritesIn(*json);
+            RequireEntry(entry.Text(), entry);
+            try {
+                known->second = SpritesIn(*archive_.Load<Atlas>(entry.Text()));
+            } catch (const std::exception& error) {
+                entry.Fail(error.what());
+            }
         }
         return &known->second;
     }
@@ -171,21 +214,29 @@ private:
     static constexpr std::string_view spriteClass = "SpriteWidget";
 
     Archive& archive_;
-    const fs::path& sourceFolder_;
     AtlasSources atlases_;
     std::map<std::string, std::set<std::string>> heldSprites_;
+    /// By entry: whether its check has ended.
+    std::map<std::string, bool> made_;
 };
+
+/// An atlas that is loaded by name: a picture that does not load would leave all of its sprites blank.
+void CheckAtlas(Archive& archive, const std::string& name) {
+    const std::vector<std::string> entries(archive.Entries().begin(), archive.Entries().end());
+    const auto entry = MainEntry(entries, name);
+    if (entry && ExtensionOf(*entry) == ".json") archive.Load<Atlas>(*entry);
+}
 
 void CheckEntry(Archive& archive, const PackFile& entry, TemplateChecks& templates) {
     const std::string extension = ExtensionOf(entry.path);
     if (extension == ".gltf" || extension == ".glb") {
-        archive.Load<GltfModel>(entry.path);
+        CheckModelMeshes(archive, entry.path);
     } else if (extension == ".wav" || extension == ".ogg") {
         AudioClip::CheckDecodes(archive, entry.path);
     } else if (extension == ".ttf" || extension == ".otf") {
         archive.Load<Font>(entry.path);
     } else if (extension == ".json") {
-        templates.Check(archive.ParseJson(entry.path));
+        templates.CheckTemplate(entry.path);
     }
 }
 
@@ -253,11 +304,27 @@ void CheckNodePictures(const CtrlInfo& node, const std::string& place, AtlasSour
     for (const CtrlInfo& child : node.childs) CheckNodePictures(child, place + "/" + child.name, atlases);
 }
 
+/// The client decodes a window's picture by its content, whatever the name of its file.
+void CheckImage(const std::string& image, const std::string& place, const fs::path& sourceFolder) {
+    const auto file = AssetFile(sourceFolder / "GUI", image);
+    if (!file) return LogWarning("{}: there is no picture {}", place, image);
+    if (file->extension() == ".target") return;  // a render texture, drawn while the client runs
+    const fs::path entry = file->lexically_relative(sourceFolder);
+    try {
+        Image::Decode(ReadFile(*file), fmt::format("{}: {}", entry.parent_path().string(), entry.filename().string()));
+    } catch (const std::exception& error) {
+        throw Error("{}: {}", place, error.what());
+    }
+}
+
 }  // namespace
 
 void CheckLayoutPictures(const WindowLayout& layout, const std::string& path, const fs::path& sourceFolder) {
     AtlasSources atlases(sourceFolder);
     CheckNodePictures(layout.root, fmt::format("{}: {}", path, layout.root.name), atlases);
+    for (const auto& [type, name] : layout.preloads) {
+        if (type == GUIResType::IMAGE) CheckImage(name, path, sourceFolder);
+    }
 }
 
 void CheckScript(PackFile& file, const fs::path& /*sourceFolder*/) {
@@ -269,9 +336,25 @@ void CheckPicture(PackFile& file, const fs::path& /*sourceFolder*/) {
 }
 
 void CheckArchive(const std::string& archivePath, std::span<const PackFile> entries, const fs::path& sourceFolder) {
-    const auto archive = Archive::FromBytes(ZipBytes(entries), archivePath);
+    const auto archive = Archive::FromBytes(ZipBytes(entries, Deflate::Never), archivePath);
     TemplateChecks templates(*archive, sourceFolder);
     for (const PackFile& entry : entries) CheckEntry(*archive, entry, templates);
+    if (fs::path(archivePath).parent_path() == atlasFolder) CheckAtlas(*archive, fs::path(archivePath).stem());
+}
+
+MountedResources::MountedResources(const fs::path& sourceFolder) {
+    const fs::path folder = sourceFolder / resourcesFolder;
+    std::vector<PackFile> files;
+    if (fs::is_directory(folder)) {
+        for (const std::string& path : FilesBelow(folder)) files.push_back({path, ReadFile(folder / path)});
+    }
+    if (!files.empty()) {
+        Resources::Mount(Archive::FromBytes(ZipBytes(files, Deflate::Never), std::string(resourcesFolder)));
+    }
+}
+
+MountedResources::~MountedResources() {
+    Resources::Mount(nullptr);
 }
 
 }  // namespace lantern::pack

@@ -17,14 +17,25 @@ void CheckScript(PackFile& file, const std::filesystem::path& sourceFolder);
 /// A PNG or JPEG picture that does not decode.
 void CheckPicture(PackFile& file, const std::filesystem::path& sourceFolder);
 
-/// A window layout whose controls name an atlas that the package lacks, or a sprite that their atlas lacks: the client
-/// shows nothing there and says nothing, so the packer warns.
+/// A window layout whose pictures do not decode. Where its controls name a picture or an atlas that the package lacks,
+/// or a sprite that their atlas lacks, the client shows nothing, so the packer warns.
 void CheckLayoutPictures(const WindowLayout& layout, const std::string& path,
                          const std::filesystem::path& sourceFolder);
 
-/// The models, sounds and fonts of an archive that do not decode, and templates that are made `from` an entry that
-/// neither the archive nor the built-in resources hold. Sprites that a template's atlas lacks are warned of.
+/// The models, sounds, fonts and atlases of an archive that do not load, and templates that are made `from` an entry
+/// that neither the archive nor the built-in resources hold, or from themselves. Sprites that a template's atlas lacks
+/// are warned of.
 void CheckArchive(const std::string& archivePath, std::span<const PackFile> entries,
                   const std::filesystem::path& sourceFolder);
+
+/// While it lives, the checks take what an archive lacks from the built-in resources of the sources, as the client
+/// takes it from those of the package.
+class MountedResources {
+public:
+    explicit MountedResources(const std::filesystem::path& sourceFolder);
+    ~MountedResources();
+    MountedResources(const MountedResources&) = delete;
+    MountedResources& operator=(const MountedResources&) = delete;
+};
 
 }  // namespace lantern::pack

@@ -2,6 +2,7 @@
 
 #include "base/ordered_map.h"
 #include "base/text.h"
+#include "pack/content_checks.h"
 #include "pack/sources.h"
 #include "platform/device/files.h"
 
@@ -48,12 +49,13 @@ bool Holds(const fs::path& outer, const fs::path& inner) {
 
 Jobs PlanJobs(const fs::path& sourceFolder) {
     Jobs jobs;
-    for (const Source& source : Source::FindAll(sourceFolder)) {
+    for (Source& source : Source::FindAll(sourceFolder)) {
         const std::string path = source.OutputPath();
         if (const Job* other = jobs.Find(path)) {
             throw Error("{} and {} would both become {}", other->source.Path(), source.Path(), path);
         }
-        jobs.Add(path, {source, source.Fingerprint()});
+        std::string fingerprint = source.Fingerprint();
+        jobs.Add(path, {std::move(source), std::move(fingerprint)});
     }
     if (jobs.empty()) throw Error("{}: there is nothing to pack", sourceFolder.string());
     return jobs;
@@ -79,6 +81,7 @@ PackReport Pack(const fs::path& sourceFolder, const fs::path& outFolder) {
     if (Holds(sourceFolder, outFolder) || Holds(outFolder, sourceFolder)) {
         throw Error("of {} and {}, neither may lie inside the other", sourceFolder.string(), outFolder.string());
     }
+    const MountedResources resources(sourceFolder);
     const Jobs jobs = PlanJobs(sourceFolder);
     Index index = ReadIndex(outFolder);
     PackReport report;

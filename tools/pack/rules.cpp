@@ -77,7 +77,9 @@ constexpr Rule rules[] = {
     {.pattern = "*.json", .convert = CheckJson},
     {.pattern = "GUI/data/*.json", .convert = PackLayout, .rename = NameLayout},
     {.pattern = "*.gltf", .convert = CheckJson},
+    // Modules are read under either name.
     {.pattern = "*.lua", .convert = CheckScript},
+    {.pattern = "*.lua.txt", .convert = CheckScript},
     {.pattern = "*.png", .convert = CheckPicture},
     {.pattern = "*.jpg", .convert = CheckPicture},
     // Whatever lies in a folder: "resources.pak", which holds the keys, keeps its name.

@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view archiveFolderEnd = ".pak/";
 
+}  // namespace
+
 std::set<std::string> FilesBelow(const fs::path& folder) {
     std::set<std::string> paths;
     for (fs::recursive_directory_iterator entry(folder, fs::directory_options::follow_directory_symlink), end;
@@ -28,14 +30,12 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
     return paths;
 }
 
-}  // namespace
-
 std::vector<Source> Source::FindAll(const fs::path& folder) {
     std::vector<Source> sources;
     std::set<std::string> paths = FilesBelow(folder);
     for (PackFile& file : CompileGroups(folder, paths)) {
         sources.push_back({folder, file.path});
-        sources.back().compiled_ = std::move(file.bytes);
+        sources.back().output_ = std::move(file.bytes);
     }
     for (const std::string& path : paths) {
         if (!IsSafeRelativePath(path)) throw Error("{}: the client would refuse this name", path);
@@ -53,8 +53,12 @@ std::vector<Source> Source::FindAll(const fs::path& folder) {
     return sources;
 }
 
-std::string Source::Fingerprint() const {
-    if (!IsArchive()) return Digest(Output());
+std::string Source::Fingerprint() {
+    // A file's output is kept for `Output`, so that what its steps log is logged once.
+    if (!IsArchive()) {
+        if (!output_) output_ = PackedBytes(folder_, path_);
+        return Digest(*output_);
+    }
     const std::vector<PackFile> entries = PackedEntries();
     CheckArchive(path_, entries, folder_);
     std::string listing;
@@ -63,7 +67,7 @@ std::string Source::Fingerprint() const {
 }
 
 std::string Source::Output() const {
-    if (compiled_) return *compiled_;
+    if (output_) return *output_;
     return IsArchive() ? ZipBytes(PackedEntries()) : PackedBytes(folder_, path_);
 }
 

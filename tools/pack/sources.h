@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
     const std::string& Path() const { return path_; }
     std::string OutputPath() const { return PackedPath(folder_, path_); }
     /// Changes whenever `Output` would, and costs no compression.
-    std::string Fingerprint() const;
+    std::string Fingerprint();
     std::string Output() const;
 
 private:
@@ -31,8 +32,12 @@ private:
     std::filesystem::path folder_;
     std::string path_;
     std::vector<std::string> entries_;
-    std::optional<std::string> compiled_;
+    /// That of a compiled file, or of a file whose fingerprint was taken.
+    std::optional<std::string> output_;
 };
+
+/// Below a folder, the files that are packed: names that start with a dot are left out.
+std::set<std::string> FilesBelow(const std::filesystem::path& folder);
 
 /// SHA-256, in hexadecimal.
 std::string Digest(std::string_view bytes);

@@ -17,7 +17,7 @@ bool IsCompressed(std::string_view name) {
     return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".ogg");
 }
 
-void Add(zip_t* zip, const PackFile& entry) {
+void Add(zip_t* zip, const PackFile& entry, Deflate deflate) {
     zip_source_t* bytes = zip_source_buffer(zip, entry.bytes.data(), entry.bytes.size(), /*freep=*/0);
     const zip_int64_t index = zip_file_add(zip, entry.path.c_str(), bytes, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
@@ -25,7 +25,7 @@ void Add(zip_t* zip, const PackFile& entry) {
         throw Error("{}: {}", entry.path, zip_strerror(zip));
     }
     zip_file_set_dostime(zip, index, /*dtime=*/0, entryDate, 0);
-    if (IsCompressed(entry.path)) zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
+    if (deflate == Deflate::Never || IsCompressed(entry.path)) zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
 }
 
 std::string ReadAll(zip_source_t* source) {
@@ -40,14 +40,14 @@ std::string ReadAll(zip_source_t* source) {
 
 }  // namespace
 
-std::string ZipBytes(std::span<const PackFile> entries) {
+std::string ZipBytes(std::span<const PackFile> entries, Deflate deflate) {
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
         zip_source_buffer_create(nullptr, 0, /*freep=*/0, nullptr), zip_source_free);
     std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr),
                                                        zip_discard);
     if (!zip) throw Error("an archive cannot be started");
     zip_source_keep(buffer.get());  // the archive took over our reference
-    for (const PackFile& entry : entries) Add(zip.get(), entry);
+    for (const PackFile& entry : entries) Add(zip.get(), entry, deflate);
     if (zip_close(zip.get()) != 0) throw Error("an archive cannot be finished: {}", zip_strerror(zip.get()));
     std::ignore = zip.release();  // closing freed it
     return ReadAll(buffer.get());

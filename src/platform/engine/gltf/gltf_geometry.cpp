@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <numeric>
+#include <set>
 
 #include <glm/gtc/color_space.hpp>
 
@@ -146,6 +147,21 @@ std::shared_ptr<Mesh> LoadModelMesh(Archive& archive, const std::string& entry) 
     try {
         if (found == meshes.end()) throw Error("there is no such mesh");
         return std::make_shared<Mesh>(ReadGeometry(*model, static_cast<int>(found - meshes.begin()), /*skin=*/-1));
+    } catch (const Error& error) {
+        throw Error("{}: {}", archive.Place(entry), error.what());
+    }
+}
+
+void CheckModelMeshes(Archive& archive, const std::string& entry) {
+    const auto model = archive.Load<GltfModel>(entry);
+    const auto& document = model->Document();
+    std::set<std::pair<int, int>> drawn;
+    for (int mesh = 0; std::cmp_less(mesh, document.meshes.size()); ++mesh) drawn.emplace(mesh, /*skin=*/-1);
+    for (const auto& node : document.nodes) {
+        if (node.mesh >= 0) drawn.emplace(node.mesh, node.skin);
+    }
+    try {
+        for (const auto& [mesh, skin] : drawn) Mesh().Set(ReadGeometry(*model, mesh, skin));
     } catch (const Error& error) {
         throw Error("{}: {}", archive.Place(entry), error.what());
     }

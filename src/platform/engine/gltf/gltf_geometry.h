@@ -14,4 +14,8 @@ Color FromLinear(Vec4 color);
 /// "model.glb#name", or "model.glb" for its first mesh.
 std::shared_ptr<Mesh> LoadModelMesh(Archive& archive, const std::string& entry);
 
+/// Makes each mesh of a model as "model.glb#name" names it, and as each node of its template draws it, with the
+/// node's skin. Throws, naming the entry, what making one of them would throw when the model is used.
+void CheckModelMeshes(Archive& archive, const std::string& entry);
+
 }  // namespace lantern
