@@ -7,6 +7,7 @@
 #include "platform/engine/render/screen.h"
 #include "support/engine/pixels.h"
 #include "ui/gui_pool.h"
+#include "ui/notices/message_box.h"
 #include "ui/window_test.h"
 
 namespace lantern {
@@ -194,6 +195,18 @@ TEST_F(WindowManager, InTheCityAScriptSetDepthStaysAndTheNextWindowOpensInFront)
         EXPECT_EQ(windows.Find("RoleinfoUI")->LocalPosition(), Vec3(0, 0, -after.at("RoleinfoUI")));
         gui.CloseAllUI();
     }
+}
+
+TEST_F(WindowManager, TheMessageBoxStaysInFrontOfAWindowOfItsLevelThatOpensAfterIt) {
+    // As on the way to the log-in: the box is preloaded with the cached windows, and then opened once, which counts it.
+    gui.StartTask(gui.InitUI("MessageBoxUI"));
+    StepFrames(10);
+    MessageBoxUI::Load();
+    windows.AddWindow("Cover", fmt::format(R"({{"LEVEL": {}}})", static_cast<int>(gui.FindWindow("MessageBoxUI")->formCtrl->level)));
+    gui.MessageBox(MsgBoxStyle::OK, "text");
+    windows.Open("Cover");
+    EXPECT_EQ(PanelDepth("MessageBoxUI"), 1000);
+    EXPECT_LT(PanelDepth("Cover"), 1000);
 }
 
 TEST_F(WindowManager, ACachedOpenOfAKeptWindowReopensThatWindow) {
