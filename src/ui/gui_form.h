@@ -46,7 +46,9 @@ public:
     void OnOpenOver();
     void OnCallBackOver() const { CallHook(luaCallBackOver_); }
 
-    /// Puts the form's own panel at `setDepth` and the others that far above their layout depths.
+    /// Puts the form's own panel at `setDepth` and the others that far above their layout depths. The raise in force
+    /// is taken back first, rather than the form's depth: a script may have set that since, and the panels would then
+    /// lose their layout depths for good.
     void SetPanelDepth(int setDepth) { RaisePanels(&Panel::depth, depthRaise_, setDepth); }
     void ClearPanelDepth() { SetPanelDepth(0); }
     void SetPanelSortOrder(int sortOrder) { RaisePanels(&Panel::sortingOrder, orderRaise_, sortOrder); }

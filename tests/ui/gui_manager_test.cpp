@@ -47,6 +47,11 @@ TEST_F(WindowManager, DepthsFollowTheLevelAndItsOpenWindows) {
     gui.CloseWindow("PackUI");
     EXPECT_EQ(PanelDepth("PackUI"), 0);
     EXPECT_EQ(PanelDepth("PackUI/list"), 2);
+
+    gui.OpenWindow("PackUI");
+    state.Run("GUIManager.Instance:FindWindow('PackUI').formCtrl.depth = 195");
+    gui.CloseWindow("PackUI");
+    EXPECT_EQ(PanelDepth("PackUI/list"), 2) << "the close takes back the raise, whatever depth a script set since";
 }
 
 TEST_F(WindowManager, TheWindowOpenedLastIsInFrontAfterOneBelowItClosed) {
@@ -202,7 +207,8 @@ TEST_F(WindowManager, TheMessageBoxStaysInFrontOfAWindowOfItsLevelThatOpensAfter
     gui.StartTask(gui.InitUI("MessageBoxUI"));
     StepFrames(10);
     MessageBoxUI::Load();
-    windows.AddWindow("Cover", fmt::format(R"({{"LEVEL": {}}})", static_cast<int>(gui.FindWindow("MessageBoxUI")->formCtrl->level)));
+    const int level = static_cast<int>(gui.FindWindow("MessageBoxUI")->formCtrl->level);
+    windows.AddWindow("Cover", fmt::format(R"({{"LEVEL": {}}})", level));
     gui.MessageBox(MsgBoxStyle::OK, "text");
     windows.Open("Cover");
     EXPECT_EQ(PanelDepth("MessageBoxUI"), 1000);
