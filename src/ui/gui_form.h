@@ -46,12 +46,11 @@ public:
     void OnOpenOver();
     void OnCallBackOver() const { CallHook(luaCallBackOver_); }
 
-    /// Puts the form's own panel at `setDepth` and the others that far above their layout depths.
+    /// Puts the form's own panel at `setDepth` and the others that far above their layout depths. The raise in force
+    /// is taken back first, rather than the form's depth: a script may have set that since, and the panels would then
+    /// lose their layout depths for good.
     void SetPanelDepth(int setDepth) { RaisePanels(&Panel::depth, depthRaise_, setDepth); }
     void ClearPanelDepth() { SetPanelDepth(0); }
-    /// Whether the form's panel is still at the depth that `SetPanelDepth` last gave it, which is also the raise of the
-    /// other panels. A depth that differs was set from outside, by a script through `depth`.
-    bool HoldsGivenDepth() const { return Depth() == depthRaise_; }
     void SetPanelSortOrder(int sortOrder) { RaisePanels(&Panel::sortingOrder, orderRaise_, sortOrder); }
     void ClearPanelSortOrder() { SetPanelSortOrder(0); }
     /// Takes the dimmed background, which lies just behind the form from then on.

@@ -30,30 +30,6 @@ int LevelBase(GUILevel level) {
     return static_cast<int>(level) * guiLevelDepth;
 }
 
-/// The windows counted at the level, other than `self`, that hold the depth the rule gave them, from back to front.
-std::vector<WindowPtr> PlacedByTheRule(const List<WindowPtr>& counted, const GUIWindow& self) {
-    std::vector<WindowPtr> placed;
-    for (const WindowPtr& window : counted) {
-        if (window.get() != &self && window->formCtrl && window->formCtrl->HoldsGivenDepth()) placed.push_back(window);
-    }
-    SortBy(placed, [](const WindowPtr& window) { return window->formCtrl->Depth(); });
-    return placed;
-}
-
-/// Moves those windows down to one step apart from the level's base, keeping their order. This takes up the steps that
-/// closed or raised windows left, so that the next window of the level, at one step for each counted window, lies in
-/// front of them all and no depth climbs past that.
-void CloseUp(const std::vector<WindowPtr>& placed, int base) {
-    int depth = base;
-    for (const WindowPtr& window : placed) {
-        if (window->formCtrl->Depth() != depth) {
-            window->formCtrl->SetPanelDepth(depth);
-            window->formObj->SetLocalPosition({0, 0, -depth});
-        }
-        depth += guiDepth;
-    }
-}
-
 Task UnloadOnceLoaded(WindowPtr window) {
     co_await Until([&] { return !window->IsLoading(); });
     window->Unload();
@@ -165,13 +141,39 @@ void GUIWindow::SetWindowDepth(bool add) {
     // Once windows below others have closed, or one was raised in front of them, the rule's depth may be that of a
     // window still counted, or lie behind one: two windows at one depth, or the newest behind an older one. Only then
     // do the windows that hold the rule's depths close up first, which frees this depth in front of them; otherwise no
-    // other window moves. A window whose depth a script set keeps it, and sets off no close-up.
-    const std::vector<WindowPtr> placed = PlacedByTheRule(counted, *this);
+    // other window moves. A window whose depth was set otherwise since, by a script or as the message box's, keeps it
+    // and sets off no close-up.
+    const std::vector<WindowPtr> placed = PlacedByTheRule(counted);
     if (!placed.empty() && placed.back()->formCtrl->Depth() >= depth) CloseUp(placed, LevelBase(formCtrl->level));
     if (add && !counted.Contains(self)) counted.Add(self);
     formCtrl->SetPanelDepth(depth);
+    ruleDepth_ = depth;
     formCtrl->OnOpenOver();
     formObj->SetLocalPosition({0, 0, -depth});
+}
+
+std::vector<WindowPtr> GUIWindow::PlacedByTheRule(const List<WindowPtr>& counted) const {
+    std::vector<WindowPtr> placed;
+    for (const WindowPtr& window : counted) {
+        const Ref<GUIForm>& form = window->formCtrl;
+        if (window.get() != this && form && form->Depth() == window->ruleDepth_) placed.push_back(window);
+    }
+    SortBy(placed, [](const WindowPtr& window) { return window->formCtrl->Depth(); });
+    return placed;
+}
+
+/// This takes up the steps that closed or raised windows left, so that the next window of the level, at one step for
+/// each counted window, lies in front of them all and no depth climbs past that.
+void GUIWindow::CloseUp(const std::vector<WindowPtr>& placed, int base) {
+    int depth = base;
+    for (const WindowPtr& window : placed) {
+        if (window->formCtrl->Depth() != depth) {
+            window->formCtrl->SetPanelDepth(depth);
+            window->formObj->SetLocalPosition({0, 0, -depth});
+            window->ruleDepth_ = depth;
+        }
+        depth += guiDepth;
+    }
 }
 
 void GUIWindow::SetSortOrder() const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/list.h"
 #include "platform/engine/scene/scene_object.h"
@@ -77,11 +78,19 @@ private:
     Task Load(std::string name, Ref<SceneObject> root, Purpose purpose);
     Task Build(std::shared_ptr<const WindowLayout> layout, std::string name, Ref<SceneObject> root);
     void Await(WindowOpenCallback& slot, WindowOpenCallback callback);
+    /// The windows counted at the level, other than this one, that still hold the depth the rule gave them, from back
+    /// to front.
+    std::vector<WindowPtr> PlacedByTheRule(const List<WindowPtr>& counted) const;
+    /// Moves those windows down to one step apart from the level's base, keeping their order.
+    static void CloseUp(const std::vector<WindowPtr>& placed, int base);
 
     bool loading_ = false;
     bool opened_ = false;
     bool closing_ = false;
     bool unloaded_ = false;
+    /// The depth that the rule last gave the form. Where the form's depth differs, a script, or the message box,
+    /// has set it since.
+    int ruleDepth_ = 0;
     std::string loadFailure_;
     WindowOpenCallback callback_;
     WindowOpenCallback luacallback_;

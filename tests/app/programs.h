@@ -19,7 +19,8 @@ using Arguments = std::vector<std::string>;
 /// A running program of the build. It is killed when this goes.
 class Program {
 public:
-    Program(const std::string& name, const Arguments& arguments);
+    /// Runs in `folder`, or in the test's own when that is empty.
+    Program(const std::string& name, const Arguments& arguments, const std::filesystem::path& folder = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
@@ -65,8 +66,8 @@ public:
     DrivenClient(const PracticeServer& server, std::filesystem::path content)
         : port_(server.Port()), content_(std::move(content)) {}
 
-    /// Starts lantern-drive, headless and in a small window.
-    Program Start(const std::filesystem::path& scenario) const;
+    /// Starts lantern-drive, headless and in a small window, in the folder `from` if one is given.
+    Program Start(const std::filesystem::path& scenario, const std::filesystem::path& from = {}) const;
     /// Fails as lantern-drive does: with the scenario, or on any logged error.
     testing::AssertionResult Plays(const std::filesystem::path& scenario) const { return Start(scenario).Succeeds(); }
     /// Writes a scenario, in which `steps` is the module sample/steps.lua.

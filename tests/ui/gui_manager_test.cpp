@@ -7,6 +7,7 @@
 #include "platform/engine/render/screen.h"
 #include "support/engine/pixels.h"
 #include "ui/gui_pool.h"
+#include "ui/notices/message_box.h"
 #include "ui/window_test.h"
 
 namespace lantern {
@@ -46,6 +47,11 @@ TEST_F(WindowManager, DepthsFollowTheLevelAndItsOpenWindows) {
     gui.CloseWindow("PackUI");
     EXPECT_EQ(PanelDepth("PackUI"), 0);
     EXPECT_EQ(PanelDepth("PackUI/list"), 2);
+
+    gui.OpenWindow("PackUI");
+    state.Run("GUIManager.Instance:FindWindow('PackUI').formCtrl.depth = 195");
+    gui.CloseWindow("PackUI");
+    EXPECT_EQ(PanelDepth("PackUI/list"), 2) << "the close takes back the raise, whatever depth a script set since";
 }
 
 TEST_F(WindowManager, TheWindowOpenedLastIsInFrontAfterOneBelowItClosed) {
@@ -194,6 +200,19 @@ TEST_F(WindowManager, InTheCityAScriptSetDepthStaysAndTheNextWindowOpensInFront)
         EXPECT_EQ(windows.Find("RoleinfoUI")->LocalPosition(), Vec3(0, 0, -after.at("RoleinfoUI")));
         gui.CloseAllUI();
     }
+}
+
+TEST_F(WindowManager, TheMessageBoxStaysInFrontOfAWindowOfItsLevelThatOpensAfterIt) {
+    // As on the way to the log-in: the box is preloaded with the cached windows, and then opened once, which counts it.
+    gui.StartTask(gui.InitUI("MessageBoxUI"));
+    StepFrames(10);
+    MessageBoxUI::Load();
+    const int level = static_cast<int>(gui.FindWindow("MessageBoxUI")->formCtrl->level);
+    windows.AddWindow("Cover", fmt::format(R"({{"LEVEL": {}}})", level));
+    gui.MessageBox(MsgBoxStyle::OK, "text");
+    windows.Open("Cover");
+    EXPECT_EQ(PanelDepth("MessageBoxUI"), 1000);
+    EXPECT_LT(PanelDepth("Cover"), 1000);
 }
 
 TEST_F(WindowManager, ACachedOpenOfAKeptWindowReopensThatWindow) {

@@ -53,14 +53,14 @@ Driver::~Driver() {
 }
 
 void Driver::Play(const std::filesystem::path& scenario) {
-    Bind(scenario.parent_path());
+    Bind(std::filesystem::absolute(scenario).parent_path());
     LuaPlusManager::luaState().Run(ReadFile(scenario), scenario.filename().string());
     if (!errors_.empty()) throw Error("{} errors were logged; the first: {}", errors_.Count(), errors_[0]);
 }
 
 void Driver::Bind(const std::filesystem::path& folder) {
     lua::Facade(LuaPlusManager::luaState(), "drive")
-        .Constant("folder", std::filesystem::absolute(folder / "").string())
+        .Constant("folder", (folder / "").string())
         .Op("frames", [this](int count) { Frames(count); })
         .Op("seconds", [this](float seconds) { Frames(RoundToInt(seconds * Time::framesPerSecond)); })
         .Op("wait", [this](const std::string& what,
