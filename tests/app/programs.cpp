@@ -7,10 +7,12 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #include "base/error.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "support/device/full_disk.h"
 
 namespace lantern {
 namespace {
@@ -22,7 +24,7 @@ Arguments ServerOptions(Arguments options, int port) {
 
 }  // namespace
 
-Program::Program(const std::string& name, const Arguments& arguments) {
+Program::Program(const std::string& name, const Arguments& arguments, Disk disk) {
     Arguments words{BuildPath(name)};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -34,7 +36,10 @@ Program::Program(const std::string& name, const Arguments& arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
+    std::optional<FullDisk> full;
+    if (disk == Disk::Full) full.emplace();  // for the program, which inherits it
     const int failure = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    full.reset();
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     output_ = ends[0];
@@ -86,11 +91,12 @@ PracticeServer::PracticeServer(Arguments options, int port)
     port_ = Parse<int>(line.substr(0, line.find('\n')));
 }
 
-Program DrivenClient::Start(const std::filesystem::path& scenario) const {
+Program DrivenClient::Start(const std::filesystem::path& scenario, Disk disk) const {
     const auto settings = folder_.Write("settings.json", R"({"windowWidth": 480, "windowHeight": 270})");
     return {"lantern-drive",
             {"--headless", "--draw-every", "15", "--config", settings, "--content", content_, "--data",
-             folder_ / "data", "--login", fmt::format("127.0.0.1:{}", port_), scenario}};
+             folder_ / "data", "--login", fmt::format("127.0.0.1:{}", port_), scenario},
+            disk};
 }
 
 std::filesystem::path DrivenClient::Scenario(const std::string& code) const {

@@ -16,10 +16,14 @@ namespace lantern {
 
 using Arguments = std::vector<std::string>;
 
+/// `Full` starts a program as on a full disk: every write to a file fails, even for root, and the files already there
+/// stay as they are.
+enum class Disk { Free, Full };
+
 /// A running program of the build. It is killed when this goes.
 class Program {
 public:
-    Program(const std::string& name, const Arguments& arguments);
+    Program(const std::string& name, const Arguments& arguments, Disk disk = Disk::Free);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
@@ -66,9 +70,11 @@ public:
         : port_(server.Port()), content_(std::move(content)) {}
 
     /// Starts lantern-drive, headless and in a small window.
-    Program Start(const std::filesystem::path& scenario) const;
+    Program Start(const std::filesystem::path& scenario, Disk disk = Disk::Free) const;
     /// Fails as lantern-drive does: with the scenario, or on any logged error.
-    testing::AssertionResult Plays(const std::filesystem::path& scenario) const { return Start(scenario).Succeeds(); }
+    testing::AssertionResult Plays(const std::filesystem::path& scenario, Disk disk = Disk::Free) const {
+        return Start(scenario, disk).Succeeds();
+    }
     /// Writes a scenario, in which `steps` is the module sample/steps.lua.
     std::filesystem::path Scenario(const std::string& code) const;
     /// Where the client keeps what it saves.
