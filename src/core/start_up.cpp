@@ -16,14 +16,19 @@
 #include "platform/device/passwords.h"
 #include "platform/device/preferences.h"
 #include "platform/device/reachability.h"
+#include "platform/device/store_files.h"
 #include "platform/engine/archive/resources.h"
 #include "platform/engine/scene/time.h"
 #include "ui/gui_manager.h"
+#include "ui/window_calls.h"
 
 namespace lantern {
 namespace {
 
 constexpr size_t cipherKeySize = 16;
+
+/// Shown once a run, when the data folder does not take what the player changes.
+constexpr const char* unsavedNote = "无法保存设置和账号，本次的更改在退出后不会保留";
 
 /// Read once, when the package opens.
 struct StartingKeys : Singleton<StartingKeys> {
@@ -111,6 +116,7 @@ void StartClient(const Installation& installation) {
     OpenDataDirectory(installation);
     InstallGameStates();
     GUIManager::Instance();
+    StoreFiles::Instance().tellPlayer = [] { ShowNote(unsavedNote); };
     MessageReceive::setEvent();
     ReadPackageTexts(installation.content);
 

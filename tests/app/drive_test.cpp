@@ -12,7 +12,7 @@ TEST(Drive, AScenarioNamedFromItsOwnFolderFindsWhatLiesBesideIt) {
         assert(drive.folder:sub(1, 1) == "/", drive.folder)
         assert(io.open(drive.folder .. "scenario.lua"), drive.folder)
     )lua");
-    EXPECT_TRUE(client.Start(scenario.filename(), scenario.parent_path()).Succeeds());
+    EXPECT_TRUE(client.Start(scenario.filename(), Disk::Free, scenario.parent_path()).Succeeds());
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ public:
     }
     void Serve(const std::string& file, const HttpAnswer& answer) { web.Serve("/" + file, answer); }
 
-    Program Start(const char* code) const { return client.Start(client.Scenario(code)); }
+    Program Start(const std::string& code, Disk disk = Disk::Free) const {
+        return client.Start(client.Scenario(code), disk);
+    }
     /// Answers the version request of the client just started with the patch, or else with "up to date".
     void Offer(bool patch = true) {
         login.Accept();
@@ -105,6 +107,13 @@ private:
     std::condition_variable released_;
     bool isReleased_ = false;
 };
+
+/// Waits for the failed-update screen and takes the errors logged on the way, as `errors`.
+const std::string failedUpdate = R"lua(
+    drive.wait("the failed update", function() return drive.find("Fail/ComfirmBtn") ~= nil end)
+    assert(steps.text("Fail/Text") == "更新失败，请检查网络和存储空间后重试", steps.text("Fail/Text"))
+    local errors = drive.takeErrors()
+)lua";
 
 bool Eventually(const std::function<bool()>& holds) {
     for (int i = 0; i < 2000 && !holds(); ++i) std::this_thread::sleep_for(10ms);
@@ -145,10 +154,7 @@ TEST(PatchFaults, AClientKilledWhileItPatchesResumesAndEndsWithEveryFileWhole) {
 TEST(PatchFaults, AFileThatComesCutShortFailsTheUpdateClearlyAndTheNextStartPatches) {
     PatchedClient game;
     game.Serve("lua64/LoginBtnUI.lua", {.body = game.scripts.at("lua64/LoginBtnUI.lua"), .cutShort = true});
-    Program failing = game.Start(R"lua(
-        drive.wait("the failed update", function() return drive.find("Fail/ComfirmBtn") ~= nil end)
-        assert(steps.text("Fail/Text") == "更新失败，请检查网络和存储空间后重试", steps.text("Fail/Text"))
-        local errors = drive.takeErrors()
+    Program failing = game.Start(failedUpdate + R"lua(
         assert(#errors == 1 and errors[1]:find("lua64/LoginBtnUI.lua", 1, true), table.concat(errors, "\n"))
     )lua");
     game.Offer();
@@ -161,6 +167,20 @@ TEST(PatchFaults, AFileThatComesCutShortFailsTheUpdateClearlyAndTheNextStartPatc
     game.Offer();
     EXPECT_TRUE(patching.Succeeds());
     EXPECT_EQ(game.Saved("lua64/LoginBtnUI.lua"), game.scripts.at("lua64/LoginBtnUI.lua"));
+}
+
+TEST(PatchFaults, APatchThatCannotBeWrittenFailsTheUpdateClearly) {
+    PatchedClient game;
+    Program failing = game.Start(failedUpdate + R"lua(
+        local last = errors[#errors]
+        assert(last:find("/lua64/", 1, true) and last:find("cannot be written", 1, true), table.concat(errors, "\n"))
+    )lua",
+                                 Disk::Full);
+    game.Offer();
+    EXPECT_TRUE(failing.Succeeds());
+    for (const auto& file : fs::recursive_directory_iterator(game.client.Data())) {
+        EXPECT_FALSE(file.is_regular_file()) << file.path();
+    }
 }
 
 TEST(PatchFaults, ADamagedListIsLoggedAndLeavesThePackagedFilesInUseUntilTheNextPatch) {

@@ -7,10 +7,12 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #include "base/error.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "support/device/full_disk.h"
 
 namespace lantern {
 namespace {
@@ -22,7 +24,7 @@ Arguments ServerOptions(Arguments options, int port) {
 
 }  // namespace
 
-Program::Program(const std::string& name, const Arguments& arguments, const std::filesystem::path& folder) {
+Program::Program(const std::string& name, const Arguments& arguments, Disk disk, const std::filesystem::path& folder) {
     Arguments words{BuildPath(name)};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -35,7 +37,10 @@ Program::Program(const std::string& name, const Arguments& arguments, const std:
     posix_spawn_file_actions_init(&actions);
     for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    std::optional<FullDisk> full;
+    if (disk == Disk::Full) full.emplace();  // for the program, which inherits it
     const int failure = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    full.reset();
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     output_ = ends[0];
@@ -87,11 +92,12 @@ PracticeServer::PracticeServer(Arguments options, int port)
     port_ = Parse<int>(line.substr(0, line.find('\n')));
 }
 
-Program DrivenClient::Start(const std::filesystem::path& scenario, const std::filesystem::path& from) const {
+Program DrivenClient::Start(const std::filesystem::path& scenario, Disk disk, const std::filesystem::path& from) const {
     const auto settings = folder_.Write("settings.json", R"({"windowWidth": 480, "windowHeight": 270})");
     return {"lantern-drive",
             {"--headless", "--draw-every", "15", "--config", settings, "--content", content_, "--data",
              folder_ / "data", "--login", fmt::format("127.0.0.1:{}", port_), scenario},
+            disk,
             from};
 }
 

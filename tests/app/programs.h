@@ -16,11 +16,16 @@ namespace lantern {
 
 using Arguments = std::vector<std::string>;
 
+/// `Full` starts a program as on a full disk: every write to a file fails, even for root, and the files already there
+/// stay as they are.
+enum class Disk { Free, Full };
+
 /// A running program of the build. It is killed when this goes.
 class Program {
 public:
     /// Runs in `folder`, or in the test's own when that is empty.
-    Program(const std::string& name, const Arguments& arguments, const std::filesystem::path& folder = {});
+    Program(const std::string& name, const Arguments& arguments, Disk disk = Disk::Free,
+            const std::filesystem::path& folder = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
@@ -67,9 +72,12 @@ public:
         : port_(server.Port()), content_(std::move(content)) {}
 
     /// Starts lantern-drive, headless and in a small window, in the folder `from` if one is given.
-    Program Start(const std::filesystem::path& scenario, const std::filesystem::path& from = {}) const;
+    Program Start(const std::filesystem::path& scenario, Disk disk = Disk::Free,
+                  const std::filesystem::path& from = {}) const;
     /// Fails as lantern-drive does: with the scenario, or on any logged error.
-    testing::AssertionResult Plays(const std::filesystem::path& scenario) const { return Start(scenario).Succeeds(); }
+    testing::AssertionResult Plays(const std::filesystem::path& scenario, Disk disk = Disk::Free) const {
+        return Start(scenario, disk).Succeeds();
+    }
     /// Writes a scenario, in which `steps` is the module sample/steps.lua.
     std::filesystem::path Scenario(const std::string& code) const;
     /// Where the client keeps what it saves.

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "platform/device/files.h"
 #include "platform/device/random_bytes.h"
+#include "platform/device/store_files.h"
 
 namespace lantern {
 namespace {
@@ -73,15 +74,15 @@ std::optional<std::string> PasswordVault::Find(const std::string& account) const
 void PasswordVault::Set(const std::string& account, const std::string& password) {
     auto key = StoredKey();
     if (!key) {
-        key = RandomBytes(keySize);
-        WriteFileAtomically(keyFile_, *key, FileAccess::OwnerOnly);
+        key = madeKey_ = RandomBytes(keySize);
+        StoreFiles::Instance().Write(keyFile_, *key);
     }
     sealed_.SetString(account, ToHex(Seal(*key, account, password)));
 }
 
 std::optional<std::string> PasswordVault::StoredKey() const {
     auto key = TryReadFile(keyFile_);
-    return key && key->size() == keySize ? key : std::nullopt;
+    return key && key->size() == keySize ? key : madeKey_;
 }
 
 }  // namespace lantern

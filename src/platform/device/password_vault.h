@@ -20,9 +20,11 @@ public:
     void Remove(const std::string& account) { sealed_.DeleteKey(account); }
 
 private:
+    /// The key on disk, or else the one made in this run, which holds even where it could not be written.
     std::optional<std::string> StoredKey() const;
 
     std::filesystem::path keyFile_;
+    std::optional<std::string> madeKey_;
     KeyValueStore sealed_;
 };
 

@@ -5,6 +5,7 @@
 #include "base/json_reader.h"
 #include "base/log.h"
 #include "platform/device/files.h"
+#include "platform/device/store_files.h"
 
 namespace lantern {
 namespace {
@@ -59,13 +60,14 @@ void KeyValueStore::Commit(Values values) {
     auto document = nlohmann::json::object();
     for (const auto& entry : values)
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+    std::string text;
     try {
-        const std::string text = document.dump(2) + "\n";
-        if (!file_.empty()) WriteFileAtomically(file_, text, FileAccess::OwnerOnly);
+        text = document.dump(2) + "\n";
     } catch (const nlohmann::json::type_error&) {
         throw Error("{}: a key or value that is not UTF-8 cannot be stored", file_.string());
     }
     values_ = std::move(values);
+    if (!file_.empty()) StoreFiles::Instance().Write(file_, text);
 }
 
 }  // namespace lantern

@@ -9,8 +9,9 @@
 
 namespace lantern {
 
-/// Integers and texts by key, in one JSON file. Every change is on disk when its call returns; a change that cannot
-/// be written throws and is not made. Until `Open` the values live in memory only.
+/// Integers and texts by key, in one JSON file. Every change is on disk when its call returns, or else, when the file
+/// cannot be written, holds in memory for the rest of the run (see `StoreFiles`). A key or value that is not UTF-8
+/// throws and is not made. Until `Open` the values live in memory only.
 class KeyValueStore {
 public:
     /// A damaged file is logged and set aside as "<name>.damaged", and the store starts empty.

@@ -1,13 +1,11 @@
 #include "platform/device/files.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include "support/base/errors.h"
 #include "support/base/temp_folder.h"
+#include "support/device/full_disk.h"
 
 namespace lantern {
 namespace {
@@ -33,14 +31,10 @@ TEST(Files, AbsentDiffersFromUnreadable) {
 TEST(Files, AFullDiskKeepsTheOldFileAndLeavesNoLitter) {
     const TempFolder folder;
     folder.Write("data", "old");
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit tiny{.rlim_cur = 10, .rlim_max = before.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    EXPECT_ERROR(WriteFileAtomically(folder / "data", std::string(100, 'x')), "data: cannot be written");
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
+    {
+        const FullDisk full;
+        EXPECT_ERROR(WriteFileAtomically(folder / "data", std::string(100, 'x')), "data: cannot be written");
+    }
 
     EXPECT_EQ(folder.Read("data"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);

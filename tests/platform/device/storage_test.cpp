@@ -6,9 +6,11 @@
 #include "platform/device/identity.h"
 #include "platform/device/passwords.h"
 #include "platform/device/preferences.h"
+#include "platform/device/store_files.h"
 #include "support/base/errors.h"
 #include "support/base/temp_folder.h"
 #include "support/device/environment.h"
+#include "support/device/full_disk.h"
 #include "support/device/wait.h"
 
 namespace lantern {
@@ -58,13 +60,36 @@ TEST(Preferences, ADamagedFileIsNamedAndKept) {
     }
 }
 
-TEST(Preferences, AChangeThatCannotBeWrittenIsNotMade) {
+TEST(Preferences, AKeyOrValueThatIsNotUtf8IsRefusedAndNotMade) {
     const TempFolder folder;
-    KeyValueStore store = Opened(folder / "data/prefs.json");
+    KeyValueStore store = Opened(folder / "prefs.json");
     EXPECT_ERROR(store.SetString("name", "\xFF"), "not UTF-8");
-    folder.Write("data", "a file where the folder should be");
-    EXPECT_ERROR(store.SetInt("Version", 2), "prefs.json");
-    EXPECT_FALSE(store.HasKey("name") || store.HasKey("Version"));
+    EXPECT_ERROR(store.SetInt("\xFF", 2), "not UTF-8");
+    EXPECT_FALSE(store.HasKey("name") || store.HasKey("\xFF"));
+}
+
+TEST(Stores, ChangesThatCannotBeWrittenHoldForTheRunAndThePlayerIsToldOnce) {
+    const TempFolder folder;
+    const std::string kept = R"({"kept": 1})";
+    KeyValueStore store = Opened(folder.Write("prefs.json", kept));
+    PasswordVault vault(folder.Path());
+    int told = 0;
+    StoreFiles::Instance().tellPlayer = [&] { ++told; };
+    const LogCapture log;
+    {
+        const FullDisk full;
+        store.SetString("name", "ann");
+        store.DeleteKey("kept");
+        vault.Set("ann", "secret");
+    }
+    EXPECT_EQ(store.GetString("name"), "ann");
+    EXPECT_FALSE(store.HasKey("kept"));
+    EXPECT_EQ(vault.Find("ann"), "secret");
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("prefs.json: cannot be written"), HasSubstr("prefs.json"),
+                                        HasSubstr("passwords.key"), HasSubstr("passwords.json")));
+    EXPECT_EQ(folder.Read("prefs.json"), kept);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "nothing else is written";
 }
 
 TEST(Preferences, AProcessKilledWhileSavingLeavesAWholeFile) {
