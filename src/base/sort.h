@@ -25,7 +25,8 @@ void Sort(Sequence&& sequence, Compare compare = {}) {
     }
 }
 
-/// Sorts by ascending `key(item)`, computed once per item. A tuple gives several keys; negate one to descend.
+/// Sorts by ascending `key(item)`, computed once per item. A tuple gives several keys. To descend, `Sort` with the
+/// operands swapped: a negated key would overflow at the smallest value of its type and go first.
 template <class Sequence, class Key>
 void SortBy(Sequence&& sequence, Key key) {
     using Item = std::iter_value_t<decltype(std::begin(sequence))>;

@@ -15,7 +15,7 @@ void ReceivePBOreHomeResponse(NetMessage& message) {
     const auto session = Session();
     if (const auto records = IfOpen("RecordUI")) {
         auto logs = Share(answer, answer->logs());
-        SortBy(logs, [](const auto& log) { return -log->time(); });
+        Sort(logs, [](const auto& a, const auto& b) { return b->time() <=> a->time(); });  // the newest first
         records.Call("ReceivePBArenaHomeResponse", logs);
     }
     session->oreHomeInfo->SetOreHomeInfo(*answer);

@@ -44,11 +44,13 @@ const HandlerCase cases[] = {
      .effects = {"FairPVPUI.RefreshWinnum()"},
      .then = {{"{game.FairPVPInfo.fail, game.FairPVPismatched}", "{1, false}"}}},
 
-    {.what = "the newest log comes first",
+    {.what = "the newest log comes first, and the earliest time of all last",
      .open = {"RecordUI", "MainBtnUI"},
-     .answer = {"PBOreHomeResponse", "output: 3 logs {time: 5} logs {time: 9}"},
+     .answer = {"PBOreHomeResponse", "output: 3 logs {time: 5} logs {time: -9223372036854775808} logs {time: 9}"},
      .effects = {"RecordUI.ReceivePBArenaHomeResponse(<List>)", "MainBtnUI.ReceiveOreHomeResponse()"},
-     .then = {{"{Recorded['RecordUI.ReceivePBArenaHomeResponse'][1][0].time, game.oreHomeInfo.output}", "{9, 3}"}}},
+     .then = {{"(function(logs) return {logs[0].time, logs[1].time, logs[2].time, game.oreHomeInfo.output} end)("
+               "Recorded['RecordUI.ReceivePBArenaHomeResponse'][1])",
+               "{9, 5, -9223372036854775808, 3}"}}},
     {.what = "finding ore",
      .open = {"OreUI"},
      .answer = {"PBFindOreResponse", "ore {}"},
