@@ -28,14 +28,12 @@ std::string Trimmed(const std::string& text) {
     return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
 }
 
-/// The bracket that closes the one at `open`, in code without literals.
+/// The brace that closes the one at `open`, in code without literals.
 Pos Closing(const std::string& code, Pos open) {
-    const char opening = code[open];
-    const char closing = opening == '(' ? ')' : '}';
     int depth = 0;
     for (Pos i = open; i < code.size(); ++i) {
-        if (code[i] == opening) ++depth;
-        if (code[i] == closing && --depth == 0) return i;
+        if (code[i] == '{') ++depth;
+        if (code[i] == '}' && --depth == 0) return i;
     }
     return code.size();
 }
@@ -51,6 +49,14 @@ std::string FirstArgument(const std::string& code, Pos open) {
         if (code[i] == ',' && depth == 0) return code.substr(open + 1, i - open - 1);
     }
     return "";
+}
+
+/// Either side of a choice (`won ? wonNote : lostNote`), or the whole expression.
+std::vector<std::string> Sides(const std::string& expression) {
+    static const std::regex choice(R"([^?]*\?((?:::|[^:])*):((?:::|[^:])*))");
+    std::smatch sides;
+    if (std::regex_match(expression, sides, choice)) return {sides[1], sides[2]};
+    return {expression};
 }
 
 /// An id as the code gives it: a number, none for one that the code works out, or what the scan cannot find.
@@ -198,12 +204,15 @@ private:
             const auto reader = readers.find(found[2].str());
             if (!found[1].matched && reader == readers.end()) continue;
             const Pos open = function.begin + found.position() + found.length() - 1;
-            const Id id = constants_.Resolve(FirstArgument(code_, open), fileConstants_);
-            if (!id.unfound.empty()) {
-                unknown.push_back(
-                    fmt::format("{}: names a constant that the scan cannot find: {}", Site(open), id.unfound));
-            } else if (id.value) {
-                handler.lookups.push_back({found[1].matched ? found[1].str() : reader->second, *id.value, Site(open)});
+            const std::string table = found[1].matched ? found[1].str() : reader->second;
+            for (const std::string& side : Sides(FirstArgument(code_, open))) {
+                const Id id = constants_.Resolve(side, fileConstants_);
+                if (!id.unfound.empty()) {
+                    unknown.push_back(
+                        fmt::format("{}: names a constant that the scan cannot find: {}", Site(open), id.unfound));
+                } else if (id.value) {
+                    handler.lookups.push_back({table, *id.value, Site(open)});
+                }
             }
         }
     }

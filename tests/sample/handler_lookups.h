@@ -38,7 +38,8 @@ struct HandlerScan {
 
 /// Reads the handlers of the `.cpp` files. An id may be a literal, a `constexpr int` of its file or of a header, or an
 /// enumerator or constant of a header's enumeration or namespace (`FightType::PENGLAI`, `Feature::dungeons`), through a
-/// `static_cast` or not. Anything else, an expression or a variable, is an id that the handler works out.
+/// `static_cast` or not, or either side of a choice of those. Anything else, an expression or a variable, is an id that
+/// the handler works out.
 HandlerScan ScanHandlerLookups(const std::vector<SourceFile>& files);
 
 }  // namespace lantern

@@ -62,7 +62,7 @@ void ReceiveA(NetMessage& message) {
     UIText(Slot::second);
 }
 
-void ReceiveB(NetMessage& message) { ConfigDunMoney::Get(elite); }
+void ReceiveB(NetMessage& message) { ConfigDunMoney::Get(elite); ShowNote(won ? boughtNote : Feature::friends); }
 
 const HandlerTable handlers = {
     HANDLER(PBA, ReceiveA),
@@ -82,7 +82,9 @@ const HandlerTable handlers = {
     EXPECT_THAT(a.lines, ElementsAre(Pair(17, 27), Pair(11, 13)));
     EXPECT_TRUE(a.Holds("src/handlers/a.cpp:12") && a.Holds("src/handlers/a.cpp:22"));
     EXPECT_FALSE(a.Holds("src/handlers/a.cpp:15") || a.Holds("src/handlers/b.cpp:22"));
-    EXPECT_THAT(Lookups(scan.handlers[1]), ElementsAre("ConfigDunMoney 1 src/handlers/a.cpp:29"));
+    EXPECT_THAT(Lookups(scan.handlers[1]),
+                ElementsAre("ConfigDunMoney 1 src/handlers/a.cpp:29", "ConfigText 31006 src/handlers/a.cpp:29",
+                            "ConfigText 16 src/handlers/a.cpp:29"));
     EXPECT_THAT(scan.unknown,
                 ElementsAre("src/handlers/a.cpp:26: names a constant that the scan cannot find: Slot::second"));
 }
@@ -131,7 +133,8 @@ TEST_F(PackedSample, HoldsEveryRowThatTheHandlersOfItsWindowsLookUp) {
     EXPECT_THAT(missing, IsEmpty()) << fmt::format("\n{}", fmt::join(missing, "\n"));
     EXPECT_THAT(served, testing::IsSupersetOf({"ReceivePBGBattleHomeResponse", "ReceivePBVisionalRewardResponse",
                                                "ReceivePBItemUseResponse", "ReceivePBRefreshBag"}));
-    EXPECT_THAT(looked, testing::IsSupersetOf({"ConfigText 28009", "ConfigPlay 18", "ConfigGlobal 2008"}));
+    EXPECT_THAT(looked,
+                testing::IsSupersetOf({"ConfigText 28009", "ConfigText 12002", "ConfigPlay 18", "ConfigGlobal 2008"}));
 }
 
 }  // namespace
