@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "platform/device/files.h"
 #include "platform/engine/render/image.h"
+#include "platform/lua/state.h"
 #include "support/base/errors.h"
 #include "support/base/temp_folder.h"
 #include "support/engine/models.h"
@@ -23,6 +24,9 @@ struct ContentChecks : testing::Test {
         source.Write("resources.pak/Icon/Icon.png", Image(2, 2).ToPng());
         source.Write("resources.pak/lamp.json", R"({"name": "lamp"})");
         source.Write("lua/main.lua", "local x = 1\nreturn x\n");
+        // A module may be shipped as bytecode.
+        source.Write("lua64/compiled.lua.bytes",
+                     lua::State::Instance().Eval<std::string>("string.dump(function() end)"));
         source.Write("Scene/town.pak/house.json", R"({"name": "house"})");
         source.Write("Scene/town.pak/town.json", R"({"children": [{"from": "house.json"}, {"from": "lamp.json"}]})");
         source.Write("GUI/DataTable/ConfigLoadingTips.tsv", "id\tcontent\n1\tone\n2\ttwo\n");
@@ -113,8 +117,9 @@ TEST_F(ContentChecks, WhatCannotLoadIsRefusedNamingTheFileAndLine) {
          "Role/flag.pak: models/flag.gltf: accessor 0 overruns its view"},
         {"Role/flag.pak/models/flag.gltf", Flag("/accessors/0/count", "3"),
          "Role/flag.pak: models/flag.gltf: index 3 is outside a list of 3"},
-        // Modules are read from "NAME.lua" and "NAME.lua.txt".
+        // Modules are read from "NAME.lua", "NAME.lua.txt" and "NAME.lua.bytes".
         {"lua64/broken.lua.txt", "if x then\n", "lua64/broken.lua.txt:2:"},
+        {"lua64/broken.lua.bytes", "if x then\n", "lua64/broken.lua.bytes:2:"},
         {"GUI/atlas/icons.pak/Icons.PNG", "not a picture",
          "GUI/atlas/icons.pak: Icons.json: /texture: GUI/atlas/icons.pak: Icons.PNG: not a PNG or JPEG"},
         {"GUI/atlas/marks.pak/Marks.json", Atlas("marks.jpg", "dot"),

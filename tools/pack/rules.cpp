@@ -77,9 +77,10 @@ constexpr Rule rules[] = {
     {.pattern = "*.json", .convert = CheckJson},
     {.pattern = "GUI/data/*.json", .convert = PackLayout, .rename = NameLayout},
     {.pattern = "*.gltf", .convert = CheckJson},
-    // Modules are read under either name.
+    // Modules are read under each of these names; "NAME.lua.bytes" is found where names are not scrambled.
     {.pattern = "*.lua", .convert = CheckScript},
     {.pattern = "*.lua.txt", .convert = CheckScript},
+    {.pattern = "*.lua.bytes", .convert = CheckScript},
     {.pattern = "*.png", .convert = CheckPicture},
     {.pattern = "*.jpg", .convert = CheckPicture},
     // Whatever lies in a folder: "resources.pak", which holds the keys, keeps its name.
