@@ -60,6 +60,21 @@ TEST(Preferences, ADamagedFileIsNamedAndKept) {
     }
 }
 
+TEST(Preferences, ADamagedFileThatCannotBeSetAsideStaysInItsPlace) {
+    const TempFolder folder;
+    const std::string damaged = R"({"a": 1,)";
+    const auto file = folder.Write("prefs.json", damaged);
+    const LogCapture log;
+    {
+        const FullDisk full;
+        KeyValueStore store = Opened(file);
+        EXPECT_FALSE(store.HasKey("a"));
+    }
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("prefs.json"), HasSubstr("stays as it is"))));
+    EXPECT_EQ(folder.Read("prefs.json"), damaged);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
 TEST(Preferences, AKeyOrValueThatIsNotUtf8IsRefusedAndNotMade) {
     const TempFolder folder;
     KeyValueStore store = Opened(folder / "prefs.json");
