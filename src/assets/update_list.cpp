@@ -45,8 +45,14 @@ std::optional<UpdateList> ReadUpdateList(const char* listName) {
         return ParseUpdateList(*text, listName);
     } catch (const Error& error) {
         const std::string kept = file.string() + ".damaged";
-        std::filesystem::rename(file, kept);
-        LogError("update list: {}; the file is kept as {}", error.what(), kept);
+        std::error_code unkept;
+        std::filesystem::rename(file, kept, unkept);
+        if (unkept) {
+            LogError("update list: {}; the file stays as it is, since {} cannot be written: {}", error.what(), kept,
+                     unkept.message());
+        } else {
+            LogError("update list: {}; the file is kept as {}", error.what(), kept);
+        }
         return std::nullopt;
     }
 }

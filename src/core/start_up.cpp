@@ -116,7 +116,7 @@ void StartClient(const Installation& installation) {
     OpenDataDirectory(installation);
     InstallGameStates();
     GUIManager::Instance();
-    StoreFiles::Instance().tellPlayer = [] { ShowNote(unsavedNote); };
+    StoreFiles::Instance().TellPlayerBy([] { ShowNote(unsavedNote); });
     MessageReceive::setEvent();
     ReadPackageTexts(installation.content);
 

@@ -4,6 +4,7 @@
 
 #include "app/programs.h"
 #include "platform/device/files.h"
+#include "platform/device/preferences.h"
 
 namespace lantern {
 namespace {
@@ -18,9 +19,9 @@ std::map<fs::path, std::string> FilesIn(const fs::path& folder) {
     return files;
 }
 
-constexpr const char* playedOnAFullDisk = R"lua(
+/// Waits for the note, and makes `assertToldOnce`, which fails once the note shows a second time.
+const std::string toldOnce = R"lua(
     local note = "无法保存设置和账号，本次的更改在退出后不会保留"
-    -- The saved account logs in by itself, and its password, sealed anew, cannot be written.
     steps.waitForNote(note)
     local told = drive.find("FixFloatingInfo/text")
     local function assertToldOnce()
@@ -29,6 +30,10 @@ constexpr const char* playedOnAFullDisk = R"lua(
             assert(label.text ~= note or label.object == told, "the player is told again")
         end
     end
+)lua";
+
+// The saved account logs in by itself, and its password, sealed anew, cannot be written.
+const std::string playedOnAFullDisk = toldOnce + R"lua(
     steps.enterGame()
     steps.waitForCity()
 
@@ -56,6 +61,29 @@ TEST(UnwritableData, AnAccountLogsInAndPlaysThePlayerIsToldOnceAndTheFilesStayAs
     ASSERT_TRUE(saved.contains(client.Data() / "user/preferences.json"));
 
     EXPECT_TRUE(client.Plays(client.Scenario(playedOnAFullDisk), Disk::Full));
+    EXPECT_EQ(FilesIn(client.Data()), saved);
+}
+
+TEST(UnwritableData, AWriteThatFailsAtStartIsToldOnceTheNotesCanShow) {
+    const PracticeServer server;
+    const DrivenClient client(server);
+    ASSERT_TRUE(client.Plays(client.Scenario(R"lua(steps.startNewPlayer("ann"))lua")));
+    // Start-up stores the version it was built as; with nothing saved to log in by itself, no other write comes first.
+    KeyValueStore preferences;
+    preferences.Open(client.Data() / "user/preferences.json");
+    for (const char* key : {"Version", "LASTLOGIN"}) preferences.DeleteKey(key);
+    const auto saved = FilesIn(client.Data());
+
+    EXPECT_TRUE(client.Plays(client.Scenario(toldOnce + R"lua(
+        steps.waitForWindow("LoginBtnUI")
+        steps.logIn("ann", "lantern")
+        steps.enterGame()
+        steps.waitForCity()
+        assertToldOnce()
+        local errors = drive.takeErrors()
+        assert(errors[1]:find("preferences.json: cannot be written", 1, true), table.concat(errors, "\n"))
+    )lua"),
+                             Disk::Full));
     EXPECT_EQ(FilesIn(client.Data()), saved);
 }
 

@@ -4,6 +4,7 @@
 
 #include "assets/async_loader.h"
 #include "core/game_manager.h"
+#include "platform/device/files.h"
 #include "support/base/errors.h"
 #include "support/device/http_server.h"
 #include "support/engine/frames.h"
@@ -12,6 +13,7 @@
 namespace lantern {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -142,6 +144,15 @@ TEST_F(Patching, AFileThatCannotBeSavedFailsThePatch) {
     Run();
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("lua64")));
     EXPECT_EQ(StoredVersion(), 1);
+}
+
+TEST_F(Patching, ADamagedListThatCannotBeSetAsideStaysInItsPlace) {
+    const auto damaged = content.data.Write("update.txt", "header\n2\tlua64/main");
+    content.data.Write("update.txt.damaged/older", "a folder where the copy should go");
+    const LogCapture log;
+    UseUpdatedFiles(/*builtInVersion=*/1);
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("update.txt is damaged"), HasSubstr("stays as it is"))));
+    EXPECT_EQ(ReadFile(damaged), "header\n2\tlua64/main");
 }
 
 TEST_F(Patching, RefusesAListThatReachesBeyondTheContent) {

@@ -31,7 +31,12 @@ void KeyValueStore::Open(const std::filesystem::path& file) {
     } catch (const Error& error) {
         values_.clear();
         const std::string kept = file.string() + ".damaged";
-        WriteFileAtomically(kept, *text, FileAccess::OwnerOnly);
+        try {
+            WriteFileAtomically(kept, *text, FileAccess::OwnerOnly);
+        } catch (const Error& unkept) {
+            // Where no copy can be made, the damaged file stays in its place, and the store starts empty all the same.
+            return LogError("{}; the file stays as it is, since {}", error.what(), unkept.what());
+        }
         Commit({});
         LogError("{}; the file is kept as {}", error.what(), kept);
     }

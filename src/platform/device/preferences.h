@@ -14,7 +14,8 @@ namespace lantern {
 /// throws and is not made. Until `Open` the values live in memory only.
 class KeyValueStore {
 public:
-    /// A damaged file is logged and set aside as "<name>.damaged", and the store starts empty.
+    /// A damaged file is logged and set aside as "<name>.damaged" (or, where that cannot be written, left in its
+    /// place), and the store starts empty.
     void Open(const std::filesystem::path& file);
 
     bool HasKey(const std::string& key) const { return values_.contains(key); }

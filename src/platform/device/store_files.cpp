@@ -6,15 +6,29 @@
 
 namespace lantern {
 
+void StoreFiles::TellPlayerBy(std::function<void()> tell) {
+    tellPlayer_ = std::move(tell);
+    TellPlayer();
+}
+
 void StoreFiles::Write(const std::filesystem::path& file, std::string_view bytes) {
     try {
         WriteFileAtomically(file, bytes, FileAccess::OwnerOnly);
     } catch (const Error& error) {
         LogError("{}; the change holds only until the client ends", error.what());
-        if (told_ || !tellPlayer) return;
-        told_ = true;
-        const auto tell = tellPlayer;
+        hasFailed_ = true;
+        TellPlayer();
+    }
+}
+
+void StoreFiles::TellPlayer() {
+    if (!hasFailed_ || told_ || !tellPlayer_) return;
+    told_ = true;
+    const auto tell = tellPlayer_;
+    try {
         tell();
+    } catch (const Error& error) {
+        LogError("the player cannot be told that changes are not kept: {}", error.what());
     }
 }
 

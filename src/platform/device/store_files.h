@@ -13,14 +13,18 @@ namespace lantern {
 /// player is told once a run.
 class StoreFiles : public Singleton<StoreFiles> {
 public:
-    /// Tells the player that what they change is not kept. The game sets it once it can show a note; a failure
-    /// before then is only logged.
-    std::function<void()> tellPlayer;
+    /// Sets how the player is told that what they change is not kept, once the game can show it. A write that failed
+    /// before is told at once. Telling never throws back into the write: what stops it is only logged.
+    void TellPlayerBy(std::function<void()> tell);
 
     /// Replaces the file, which only its owner may read, or reports why it cannot.
     void Write(const std::filesystem::path& file, std::string_view bytes);
 
 private:
+    void TellPlayer();
+
+    std::function<void()> tellPlayer_;
+    bool hasFailed_ = false;
     bool told_ = false;
 };
 

@@ -60,6 +60,21 @@ TEST(Preferences, ADamagedFileIsNamedAndKept) {
     }
 }
 
+TEST(Preferences, ADamagedFileThatCannotBeSetAsideStaysInItsPlace) {
+    const TempFolder folder;
+    const std::string damaged = R"({"a": 1,)";
+    const auto file = folder.Write("prefs.json", damaged);
+    const LogCapture log;
+    {
+        const FullDisk full;
+        KeyValueStore store = Opened(file);
+        EXPECT_FALSE(store.HasKey("a"));
+    }
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("prefs.json"), HasSubstr("stays as it is"))));
+    EXPECT_EQ(folder.Read("prefs.json"), damaged);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
 TEST(Preferences, AKeyOrValueThatIsNotUtf8IsRefusedAndNotMade) {
     const TempFolder folder;
     KeyValueStore store = Opened(folder / "prefs.json");
@@ -74,11 +89,12 @@ TEST(Stores, ChangesThatCannotBeWrittenHoldForTheRunAndThePlayerIsToldOnce) {
     KeyValueStore store = Opened(folder.Write("prefs.json", kept));
     PasswordVault vault(folder.Path());
     int told = 0;
-    StoreFiles::Instance().tellPlayer = [&] { ++told; };
     const LogCapture log;
     {
         const FullDisk full;
         store.SetString("name", "ann");
+        StoreFiles::Instance().TellPlayerBy([&] { ++told; });
+        EXPECT_EQ(told, 1) << "a write that failed before the game could tell is told as soon as it can";
         store.DeleteKey("kept");
         vault.Set("ann", "secret");
     }
@@ -90,6 +106,19 @@ TEST(Stores, ChangesThatCannotBeWrittenHoldForTheRunAndThePlayerIsToldOnce) {
                                         HasSubstr("passwords.key"), HasSubstr("passwords.json")));
     EXPECT_EQ(folder.Read("prefs.json"), kept);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "nothing else is written";
+}
+
+TEST(Stores, APlayerWhoCannotBeToldStopsNoChange) {
+    const TempFolder folder;
+    KeyValueStore store = Opened(folder / "prefs.json");
+    StoreFiles::Instance().TellPlayerBy([] { throw Error("the notes are gone"); });
+    const LogCapture log;
+    {
+        const FullDisk full;
+        store.SetString("name", "ann");
+    }
+    EXPECT_EQ(store.GetString("name"), "ann");
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("prefs.json"), HasSubstr("the notes are gone")));
 }
 
 TEST(Preferences, AProcessKilledWhileSavingLeavesAWholeFile) {
