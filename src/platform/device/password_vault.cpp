@@ -73,10 +73,10 @@ std::optional<std::string> PasswordVault::Find(const std::string& account) const
 
 void PasswordVault::Set(const std::string& account, const std::string& password) {
     auto key = StoredKey();
-    if (!key) {
-        key = madeKey_ = RandomBytes(keySize);
-        StoreFiles::Instance().Write(keyFile_, *key);
-    }
+    if (!key) key = madeKey_ = RandomBytes(keySize);
+    // A key made in this run that the folder did not take is written again before each password sealed under it, so
+    // that no password reaches the disk without its key once the folder takes writes again.
+    if (key == madeKey_ && TryReadFile(keyFile_) != key) StoreFiles::Instance().Write(keyFile_, *key);
     sealed_.SetString(account, ToHex(Seal(*key, account, password)));
 }
 

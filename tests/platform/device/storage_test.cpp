@@ -164,6 +164,21 @@ TEST(Passwords, WithoutAKeyringTheyAreSealedInPrivateFilesAndTheLogSaysSo) {
     EXPECT_EQ(std::ranges::count(log.all, '\n'), 1) << "once for each start";
 }
 
+TEST(Passwords, AKeyThatCouldNotBeWrittenReachesTheDiskBeforeAPasswordSealedUnderIt) {
+    const TempFolder folder;
+    PasswordVault vault(folder.Path());
+    const LogCapture log;
+    {
+        const FullDisk full;
+        vault.Set("ann", "secret");
+    }
+    vault.Set("bob", "open sesame");
+
+    const PasswordVault next(folder.Path());
+    EXPECT_EQ(next.Find("ann"), "secret");
+    EXPECT_EQ(next.Find("bob"), "open sesame");
+}
+
 TEST(Passwords, WhatWasTamperedWithCountsAsNotSaved) {
     const TempFolder folder;
     PasswordVault(folder.Path()).Set("ann", "secret");
