@@ -22,7 +22,7 @@ Arguments ServerOptions(Arguments options, int port) {
 
 }  // namespace
 
-Program::Program(const std::string& name, const Arguments& arguments) {
+Program::Program(const std::string& name, const Arguments& arguments, const std::filesystem::path& folder) {
     Arguments words{BuildPath(name)};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -34,6 +34,7 @@ Program::Program(const std::string& name, const Arguments& arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     const int failure = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);

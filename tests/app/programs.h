@@ -19,7 +19,8 @@ using Arguments = std::vector<std::string>;
 /// A running program of the build. It is killed when this goes.
 class Program {
 public:
-    Program(const std::string& name, const Arguments& arguments);
+    /// Started in `folder`, or in the test's own folder.
+    Program(const std::string& name, const Arguments& arguments, const std::filesystem::path& folder = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();

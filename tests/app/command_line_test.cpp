@@ -1,0 +1,44 @@
+// What the client and lantern-drive tell whoever starts them: the names that they take, and their log.
+
+#include <gmock/gmock.h>
+
+#include "app/programs.h"
+
+namespace lantern {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(CommandLine, BothProgramsMarkAWarning) {
+    // The tests offer no keyring, and the start says so.
+    const PracticeServer server;
+    const DrivenClient drive(server);
+    const std::string login = fmt::format("127.0.0.1:{}", server.Port());
+    Program client("lantern", {"--headless", "--frames", "1", "--data", drive.Data(), "--login", login});
+    EXPECT_THAT(client.Ends().written, HasSubstr("warning: No keyring answers"));
+    EXPECT_THAT(drive.Start(drive.Scenario("drive.frames(1)")).Ends().written,
+                HasSubstr("warning: No keyring answers"));
+}
+
+TEST(CommandLine, AnUnknownKeyIsAnErrorThatListsTheKeys) {
+    const PracticeServer server;
+    const DrivenClient drive(server);
+    const auto [status, written] = drive.Start(drive.Scenario(R"(drive.key("Enter"))")).Ends();
+    EXPECT_NE(status, 0);
+    EXPECT_THAT(written, HasSubstr(R"(there is no key "Enter"; the keys are Escape, Return, Tab, Backspace)"));
+}
+
+TEST(CommandLine, AScenarioMayBeNamedFromItsOwnFolder) {
+    const PracticeServer server;
+    const TempFolder folder;
+    folder.Write("scenario.lua",
+                 fmt::format("assert(drive.folder == [[{}/]], drive.folder) drive.frames(1)", folder.Path().string()));
+    Program drive("lantern-drive",
+                  {"--headless", "--data", folder / "data", "--login", fmt::format("127.0.0.1:{}", server.Port()),
+                   "scenario.lua"},
+                  folder.Path());
+    EXPECT_TRUE(drive.Succeeds());
+}
+
+}  // namespace
+}  // namespace lantern
