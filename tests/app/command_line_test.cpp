@@ -1,13 +1,26 @@
-// What the client and lantern-drive tell whoever starts them: the names that they take, and their log.
+// What the client and lantern-drive tell whoever starts them: the option that they need, the names that they take,
+// and their log.
 
 #include <gmock/gmock.h>
 
 #include "app/programs.h"
+#include "support/device/environment.h"
 
 namespace lantern {
 namespace {
 
 using testing::HasSubstr;
+
+TEST(CommandLine, WithoutADisplayTheClientNamesTheOptionThatNeedsNone) {
+    // Whatever the machine, the X driver with no display to reach.
+    const ScopedVariable driver("SDL_VIDEODRIVER", "x11");
+    const ScopedVariable noDisplay("DISPLAY", std::nullopt);
+    const TempFolder folder;
+    Program client("lantern", {"--data", folder / "data", "--frames", "1"});
+    const auto [status, written] = client.Ends();
+    EXPECT_NE(status, 0);
+    EXPECT_THAT(written, HasSubstr("--headless"));
+}
 
 TEST(CommandLine, BothProgramsMarkAWarning) {
     // The tests offer no keyring, and the start says so.
