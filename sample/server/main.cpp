@@ -72,8 +72,6 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", /*replace=*/1);
 
-    // The referee uses the client's code, which would take the sound card.
-    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
     lantern::Guarded("lantern-server", [&] {
         lantern::server::LoadTables(content);
         lantern::server::Run(options);

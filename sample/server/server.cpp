@@ -4,6 +4,19 @@
 #include "net/envelope.h"
 
 namespace lantern::server {
+namespace {
+
+/// Whether the connection has ended, after a failure to read from it or to answer it. A client that quits with answers
+/// unread resets its connection rather than closing it; once the reset has been reported, the socket reads as closed.
+bool HasEnded(Socket& socket) {
+    try {
+        return !socket.Receive(1);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 void Peer::Send(const google::protobuf::Message& message) {
     stream.Send(Pack(ToEnvelope(message)), std::chrono::seconds(5));
@@ -24,16 +37,22 @@ void Server::Poll() {
     peers.remove_if([this](Peer& peer) { return !Serve(peer); });
 }
 
-/// False when the peer has gone, or is dropped for a request that it had no right to make.
+/// False when the peer has left, or is dropped for a request that it had no right to make. Leaving is no fault, and
+/// the log-in alone opens and closes a connection for each request, so the log says nothing of it.
 bool Server::Serve(Peer& peer) {
-    const bool wellBehaved = Guarded("dropping a peer", [&] {
-        while (const auto payload = peer.stream.Receive()) {
-            const Envelope request = Unpack(*payload);
-            const auto handler = handlers_.find(request.cmd);
-            if (handler != handlers_.end()) handler->second(peer, request.body);
-        }
-    });
-    return wellBehaved && !peer.stream.IsClosed();
+    try {
+        while (const auto payload = peer.stream.Receive()) Handle(peer, *payload);
+        return !peer.stream.IsClosed();
+    } catch (const std::exception& error) {
+        if (!HasEnded(peer.stream.GetSocket())) LogError("dropping a peer: {}", error.what());
+        return false;
+    }
+}
+
+void Server::Handle(Peer& peer, std::string_view payload) {
+    const Envelope request = Unpack(payload);
+    const auto handler = handlers_.find(request.cmd);
+    if (handler != handlers_.end()) handler->second(peer, request.body);
 }
 
 }  // namespace lantern::server

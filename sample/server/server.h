@@ -48,6 +48,7 @@ public:
 
 private:
     bool Serve(Peer& peer);
+    void Handle(Peer& peer, std::string_view payload);
 
     Socket listener_;
     std::unordered_map<int, std::function<void(Peer&, const std::string&)>> handlers_;

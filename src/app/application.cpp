@@ -11,6 +11,19 @@
 #include "platform/engine/scene/world.h"
 
 namespace lantern {
+namespace {
+
+/// A player without a display learns of the option that needs none.
+void OpenDisplay(const DisplayOptions& display) {
+    if (display.headless) return Display::Instance().Open(display);
+    try {
+        Display::Instance().Open(display);
+    } catch (const Error& error) {
+        throw Error("{}; with --headless it draws without a window", error.what());
+    }
+}
+
+}  // namespace
 
 Application::~Application() {
     if (World* world = World::Existing()) world->Clear();
@@ -22,8 +35,7 @@ void Application::Start() {
     if (settings.windowWidth < 1 || settings.windowHeight < 1) {
         throw Error("the settings windowWidth and windowHeight must be above 0");
     }
-    Display::Instance().Open(
-        {.width = settings.windowWidth, .height = settings.windowHeight, .headless = options_.headless});
+    OpenDisplay({.width = settings.windowWidth, .height = settings.windowHeight, .headless = options_.headless});
     Input::Instance();
     StartClient({.content = options_.content, .data = options_.data, .settings = settings});
 }

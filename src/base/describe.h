@@ -18,6 +18,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
@@ -109,6 +110,14 @@ constexpr void ForEachMethod(Visit&& visit) {
 template <DescribedEnum E>
 std::string_view EnumName(E value) {
     return boost::describe::enum_to_string(value, "");
+}
+
+/// The members' names, in their order.
+template <DescribedEnum E>
+std::vector<std::string_view> EnumNames() {
+    std::vector<std::string_view> names;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto item) { names.push_back(item.name); });
+    return names;
 }
 
 template <DescribedEnum E>

@@ -24,6 +24,10 @@ LogSink SetLogSink(LogSink sink) {
 
 void Log(LogLevel level, std::string_view text) {
     if (currentSink) return currentSink(level, text);
+    WriteLogLine(level, text);
+}
+
+void WriteLogLine(LogLevel level, std::string_view text) {
     const std::string line = fmt::format("{}{}\n", Prefix(level), text);
     std::fwrite(line.data(), 1, line.size(), stderr);
 }

@@ -18,6 +18,9 @@ LogSink SetLogSink(LogSink sink);
 /// Never log a password, a token or a message body.
 void Log(LogLevel level, std::string_view text);
 
+/// Writes a line of the log to standard error, as `Log` does without a sink, marking a warning or an error as such.
+void WriteLogLine(LogLevel level, std::string_view text);
+
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
     Log(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));

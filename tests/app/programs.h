@@ -55,6 +55,8 @@ public:
     explicit PracticeServer(Arguments options = {}, int port = 0);
 
     int Port() const { return port_; }
+    /// What it writes after its port.
+    const Program& Log() const { return program_; }
 
 private:
     Program program_;

@@ -37,6 +37,11 @@ Ref<SceneObject> Shown(const std::string& path) {
     throw Error("nothing is shown at \"{}\"", path);
 }
 
+Key KeyNamed(const std::string& name) {
+    if (const auto key = EnumFromName<Key>(name)) return *key;
+    throw Error("there is no key \"{}\"; the keys are {}", name, Join(EnumNames<Key>(), ", "));
+}
+
 }  // namespace
 
 Driver::Driver(Application& application) : application_(application) {
@@ -44,7 +49,7 @@ Driver::Driver(Application& application) : application_(application) {
         [start = Clock::Instance().Now()] { return start + Truncate<int64_t>(Time::UnscaledNow() * 1000); });
     SetLogSink([this](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error) errors_.Add(std::string(text));
-        fmt::print(stderr, "{}{}\n", level == LogLevel::Error ? "error: " : "", text);
+        WriteLogLine(level, text);
     });
 }
 
@@ -77,7 +82,7 @@ void Driver::Bind(const std::filesystem::path& folder) {
         .Op("release", [](Vec2 point) { Inject::Mouse(PointerPhase::Up, point); })
         .Op("wheel", &Inject::Wheel)
         .Op("type", [](const std::string& text) { Inject::Text(text); })
-        .Op("key", [](const std::string& name) { Inject::Keystroke({Required(EnumFromName<Key>(name), name)}); })
+        .Op("key", [](const std::string& name) { Inject::Keystroke({KeyNamed(name)}); })
         .Op("screenshot", [](const std::string& file) { Display::Instance().SaveScreenshot(file); })
         .Op("takeErrors", [this] { return lua::ToTable(std::exchange(errors_, {})); });
 }

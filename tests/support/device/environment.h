@@ -6,12 +6,12 @@
 
 namespace lantern {
 
-/// Sets an environment variable while it lives.
+/// Sets an environment variable while it lives, or with no value unsets it.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* previous = std::getenv(name)) previous_ = previous;
-        setenv(name, value.c_str(), /*replace=*/1);
+        value ? setenv(name, value->c_str(), /*replace=*/1) : unsetenv(name);
     }
     ~ScopedVariable() { previous_ ? setenv(name_, previous_->c_str(), /*replace=*/1) : unsetenv(name_); }
     ScopedVariable(const ScopedVariable&) = delete;
