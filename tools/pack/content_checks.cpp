@@ -327,11 +327,11 @@ void CheckLayoutPictures(const WindowLayout& layout, const std::string& path, co
     }
 }
 
-void CheckScript(PackFile& file, const fs::path& /*sourceFolder*/) {
+void CheckScript(const PackFile& file, const fs::path& /*sourceFolder*/) {
     lua::CheckCompiles(file.bytes, file.path);
 }
 
-void CheckPicture(PackFile& file, const fs::path& /*sourceFolder*/) {
+void CheckPicture(const PackFile& file, const fs::path& /*sourceFolder*/) {
     Image::Decode(file.bytes, file.path);
 }
 

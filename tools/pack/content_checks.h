@@ -13,9 +13,9 @@ namespace lantern::pack {
 // naming the file and, where it has one, the line; what loads without a picture is warned of, naming the file.
 
 /// A Lua script that does not compile.
-void CheckScript(PackFile& file, const std::filesystem::path& sourceFolder);
+void CheckScript(const PackFile& file, const std::filesystem::path& sourceFolder);
 /// A PNG or JPEG picture that does not decode.
-void CheckPicture(PackFile& file, const std::filesystem::path& sourceFolder);
+void CheckPicture(const PackFile& file, const std::filesystem::path& sourceFolder);
 
 /// A window layout whose pictures do not decode. Where its controls name a picture or an atlas that the package lacks,
 /// or a sprite that their atlas lacks, the client shows nothing, so the packer warns.

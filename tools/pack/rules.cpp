@@ -2,6 +2,8 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
+
 #include "base/error.h"
 #include "base/json.h"
 #include "config/name_scrambler.h"
@@ -22,7 +24,9 @@ struct Rule {
     const char* pattern = "";
     /// Makes files out of all the fitting sources together, if there are any. What it makes can still be renamed.
     std::vector<PackFile> (*compile)(const fs::path& sourceFolder) = nullptr;
-    /// Checks or changes the bytes of a file, inside an archive or not.
+    /// Checks the bytes of a file, inside an archive or not.
+    void (*check)(const PackFile& file, const fs::path& sourceFolder) = nullptr;
+    /// Changes the bytes of a file, inside an archive or not.
     void (*convert)(PackFile& file, const fs::path& sourceFolder) = nullptr;
     /// Changes the path of a file or of an archive. The entries of an archive keep their names.
     void (*rename)(std::string& path, const fs::path& sourceFolder) = nullptr;
@@ -30,7 +34,7 @@ struct Rule {
     bool Fits(const std::string& path) const { return fnmatch(pattern, path.c_str(), 0) == 0; }
 };
 
-void CheckJson(PackFile& file, const fs::path& /*sourceFolder*/) {
+void CheckJson(const PackFile& file, const fs::path& /*sourceFolder*/) {
     Json::Parse(file.bytes, file.path);
 }
 
@@ -74,15 +78,15 @@ void NameLayout(std::string& path, const fs::path& /*sourceFolder*/) {
 constexpr Rule rules[] = {
     {.pattern = "GUI/DataTable/*.tsv", .compile = CompileTables},
     {.pattern = layoutParts, .compile = LeaveOut},
-    {.pattern = "*.json", .convert = CheckJson},
+    {.pattern = "*.json", .check = CheckJson},
     {.pattern = "GUI/data/*.json", .convert = PackLayout, .rename = NameLayout},
-    {.pattern = "*.gltf", .convert = CheckJson},
+    {.pattern = "*.gltf", .check = CheckJson},
     // Modules are read under each of these names; "NAME.lua.bytes" is found where names are not scrambled.
-    {.pattern = "*.lua", .convert = CheckScript},
-    {.pattern = "*.lua.txt", .convert = CheckScript},
-    {.pattern = "*.lua.bytes", .convert = CheckScript},
-    {.pattern = "*.png", .convert = CheckPicture},
-    {.pattern = "*.jpg", .convert = CheckPicture},
+    {.pattern = "*.lua", .check = CheckScript},
+    {.pattern = "*.lua.txt", .check = CheckScript},
+    {.pattern = "*.lua.bytes", .check = CheckScript},
+    {.pattern = "*.png", .check = CheckPicture},
+    {.pattern = "*.jpg", .check = CheckPicture},
     // Whatever lies in a folder: "resources.pak", which holds the keys, keeps its name.
     {.pattern = "*/*", .rename = ScrambleName},
 };
@@ -102,9 +106,15 @@ std::vector<PackFile> CompileGroups(const fs::path& sourceFolder, std::set<std::
 std::string PackedBytes(const fs::path& sourceFolder, const std::string& path) {
     PackFile file{path, ReadFile(sourceFolder / path)};
     for (const Rule& rule : rules) {
-        if (rule.convert && rule.Fits(path)) rule.convert(file, sourceFolder);
+        if (!rule.Fits(path)) continue;
+        if (rule.check) rule.check(file, sourceFolder);
+        if (rule.convert) rule.convert(file, sourceFolder);
     }
     return std::move(file.bytes);
+}
+
+bool ChangesBytes(const std::string& path) {
+    return std::ranges::any_of(rules, [&](const Rule& rule) { return rule.convert && rule.Fits(path); });
 }
 
 std::string PackedPath(const fs::path& sourceFolder, const std::string& path) {

@@ -20,6 +20,9 @@ std::vector<PackFile> CompileGroups(const std::filesystem::path& sourceFolder, s
 /// What the source file at `path` holds in the package. Throws for a source that is not sound.
 std::string PackedBytes(const std::filesystem::path& sourceFolder, const std::string& path);
 
+/// Whether packing changes the bytes of the source file at `path`, rather than only checking them.
+bool ChangesBytes(const std::string& path);
+
 /// Where the source file, archive folder or compiled file at `path` lies in the package.
 std::string PackedPath(const std::filesystem::path& sourceFolder, const std::string& path);
 

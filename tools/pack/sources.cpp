@@ -54,10 +54,14 @@ std::vector<Source> Source::FindAll(const fs::path& folder) {
 }
 
 std::string Source::Fingerprint() {
-    // A file's output is kept for `Output`, so that what its steps log is logged once.
     if (!IsArchive()) {
-        if (!output_) output_ = PackedBytes(folder_, path_);
-        return Digest(*output_);
+        if (output_) return Digest(*output_);
+        std::string bytes = PackedBytes(folder_, path_);
+        std::string digest = Digest(bytes);
+        // A changed file's output is kept for `Output`, so that what its change logs is logged once. A file packed as
+        // it stands is read again there, rather than held through the run.
+        if (ChangesBytes(path_)) output_ = std::move(bytes);
+        return digest;
     }
     const std::vector<PackFile> entries = PackedEntries();
     CheckArchive(path_, entries, folder_);

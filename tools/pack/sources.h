@@ -32,7 +32,7 @@ private:
     std::filesystem::path folder_;
     std::string path_;
     std::vector<std::string> entries_;
-    /// That of a compiled file, or of a file whose fingerprint was taken.
+    /// That of a compiled file, or of a file that packing changes, once its fingerprint was taken.
     std::optional<std::string> output_;
 };
 
