@@ -25,8 +25,17 @@ void Sort(Sequence&& sequence, Compare compare = {}) {
     }
 }
 
-/// Sorts by ascending `key(item)`, computed once per item. A tuple gives several keys. To descend, `Sort` with the
-/// operands swapped: a negated key would overflow at the smallest value of its type and go first.
+/// A key that sorts from the largest to the smallest. A negated key would overflow at the smallest value of its type
+/// and go first.
+template <class T>
+struct Descending {
+    explicit Descending(T value) : value(value) {}
+    T value;
+    auto operator<=>(const Descending& other) const { return other.value <=> value; }
+    bool operator==(const Descending&) const = default;
+};
+
+/// Sorts by ascending `key(item)`, computed once per item. A tuple gives several keys; `Descending` turns one round.
 template <class Sequence, class Key>
 void SortBy(Sequence&& sequence, Key key) {
     using Item = std::iter_value_t<decltype(std::begin(sequence))>;

@@ -28,7 +28,7 @@ HeldList<ActivityDailyParam> GetAllActivityDailyParam() {
         return activity->aid != ActivityDaily::GrowUpMoney || !IsGrowthFundSpent(*activity);
     });
     SortBy(activities, [](const auto& activity) {
-        return std::tuple(activity->aid != ActivityDaily::Signin, -activity->state, activity->sort);
+        return std::tuple(activity->aid != ActivityDaily::Signin, Descending(activity->state), activity->sort);
     });
     return activities;
 }

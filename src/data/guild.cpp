@@ -16,7 +16,7 @@ namespace lantern::Database {
 namespace {
 
 auto MemberKeys(const Held<GuildMember>& member) {
-    return std::tuple(-member->online, member->job, -member->devote, -member->power);
+    return std::tuple(Descending(member->online), member->job, Descending(member->devote), Descending(member->power));
 }
 
 }  // namespace
@@ -35,8 +35,10 @@ int SortGuildMember(const Held<GuildMember>& x, const Held<GuildMember>& y) {
 std::optional<HeldList<FriendInfo>> GetTeamTowerFriends(int type) {
     if (type != ownFriends && type != otherPlayers) return std::nullopt;
     auto partners = (type == ownFriends ? Session()->localFriendListInfo : Session()->otherFriendListInfo)->list;
-    SortBy(partners,
-           [](const auto& each) { return std::tuple(-each->online, -each->teamfloor, -each->power, -each->pid); });
+    SortBy(partners, [](const auto& each) {
+        return std::tuple(Descending(each->online), Descending(each->teamfloor), Descending(each->power),
+                          Descending(each->pid));
+    });
     return partners;
 }
 

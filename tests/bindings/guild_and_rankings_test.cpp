@@ -35,6 +35,18 @@ TEST_F(GuildAndRankings, MembersAndTowerPartners) {
                   {"Database.GetTeamTowerFriends(3)", "nil"}});
 }
 
+TEST_F(GuildAndRankings, MembersAndPartnersRankByPowerOverItsWholeRange) {
+    constexpr int64_t least = std::numeric_limits<int64_t>::min();
+    constexpr int64_t most = std::numeric_limits<int64_t>::max();
+    AddMember({.pid = world::playerId});
+    for (const auto& [pid, power] : {std::pair{1, least}, {2, 0}, {3, most}, {4, -1}}) {
+        AddMember({.pid = pid, .power = power});
+        session->localFriendListInfo->list.Add(Hold(FriendInfo{.pid = pid, .power = power}));
+    }
+    ExpectValues({{"each(Database.GetGuildMemberSortlist(), 'pid')", "{7, 3, 2, 4, 1}"},
+                  {"each(Database.GetTeamTowerFriends(0), 'pid')", "{3, 2, 4, 1}"}});
+}
+
 TEST_F(GuildAndRankings, OnlyAnOfficerStartsWhatHasNotBegun) {
     const char* checks = "{Database.CheckGuildfoodCanOpen(), Database.CheckGuildTowerCanOpen()}";
     ExpectValues({{checks, "{false, false}"}});
