@@ -2,12 +2,14 @@
 
 #include "base/log.h"
 #include "net/envelope.h"
+#include "net/length_limits.h"
 
 namespace lantern::server {
 namespace {
 
-/// Whether the connection has ended, after a failure to read from it or to answer it. A client that quits with answers
-/// unread resets its connection rather than closing it; once the reset has been reported, the socket reads as closed.
+/// Whether a connection that has just failed has ended. A client that quits with answers unread resets its connection
+/// rather than closing it; once the reset has been reported, the socket reads as closed. A client that is still there
+/// has not left, even if it stopped reading.
 bool HasEnded(Socket& socket) {
     try {
         return !socket.Receive(1);
@@ -16,10 +18,27 @@ bool HasEnded(Socket& socket) {
     }
 }
 
+/// Reads from or writes to the peer's connection, after which a failure leaves the connection of no more use. The
+/// failure is the client's leaving when the connection has ended, and is thrown otherwise. A frame that cannot be read
+/// is always thrown: that is the client's fault, even if it has gone.
+void OverConnection(Peer& peer, const std::function<void()>& transfer) {
+    try {
+        transfer();
+    } catch (const LengthError&) {
+        peer.broken = true;
+        throw;
+    } catch (const Error&) {
+        peer.broken = true;
+        if (!HasEnded(peer.stream.GetSocket())) throw;
+    }
+}
+
 }  // namespace
 
 void Peer::Send(const google::protobuf::Message& message) {
-    stream.Send(Pack(ToEnvelope(message)), std::chrono::seconds(5));
+    if (broken) return;
+    const std::string payload = Pack(ToEnvelope(message));
+    OverConnection(*this, [&] { stream.Send(payload, std::chrono::seconds(5)); });
 }
 
 Character& Peer::Player() const {
@@ -38,13 +57,19 @@ void Server::Poll() {
 }
 
 /// False when the peer has left, or is dropped for a request that it had no right to make. Leaving is no fault, and
-/// the log-in alone opens and closes a connection for each request, so the log says nothing of it.
+/// the log-in alone opens and closes a connection for each request, so the log says nothing of it. A request that fails
+/// is logged even when its client has left since.
 bool Server::Serve(Peer& peer) {
     try {
-        while (const auto payload = peer.stream.Receive()) Handle(peer, *payload);
-        return !peer.stream.IsClosed();
+        while (!peer.broken) {
+            std::optional<std::string> payload;
+            OverConnection(peer, [&] { payload = peer.stream.Receive(); });
+            if (!payload) break;
+            Handle(peer, *payload);
+        }
+        return !peer.broken && !peer.stream.IsClosed();
     } catch (const std::exception& error) {
-        if (!HasEnded(peer.stream.GetSocket())) LogError("dropping a peer: {}", error.what());
+        LogError("dropping a peer: {}", error.what());
         return false;
     }
 }

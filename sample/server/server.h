@@ -17,7 +17,10 @@ struct Peer {
     Account* account = nullptr;
     /// The residents have greeted it in the chat.
     bool welcomed = false;
+    /// Its connection has failed, and it is dropped at its next turn.
+    bool broken = false;
 
+    /// Sends, unless the connection has failed. Throws when it fails for another reason than the client's leaving.
     void Send(const google::protobuf::Message& message);
     /// Throws for a peer that has not proved itself, or has no character yet.
     Character& Player() const;

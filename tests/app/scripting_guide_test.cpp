@@ -1,4 +1,5 @@
-// The window that the scripting guide writes, put into the sample as the guide says, packed and opened.
+// The scripting guide's examples, run on the sample: its first lines in the town, and its window put into the sample
+// as the guide says, packed and opened.
 
 #include <gmock/gmock.h>
 
@@ -47,6 +48,14 @@ TEST(TheScriptingGuide, WritesAWindowThatPacksAndRunsCleanOnTheSample) {
         drive.frames(2)
         assert(not IsWindowOpen("GiftUI"))
     )lua")));
+}
+
+TEST(TheScriptingGuide, ShowsObjectsFromLuaWithNamesThatTheSampleHas) {
+    const std::string guide = ReadFile(SourcePath("docs/scripting.md"));
+    const PracticeServer server;
+    const DrivenClient client(server);
+    EXPECT_TRUE(client.Plays(
+        client.Scenario("steps.startNewPlayer('reader')\n" + CodeAfter(guide, "## How objects look from Lua", "lua"))));
 }
 
 }  // namespace
