@@ -19,8 +19,10 @@ template <class T>
 class Absentable {
 public:
     Absentable() = default;
+    // `Given` leaves copies and moves to the constructors of their own, which the lint cannot see.
     template <Given<T> Value>
-    Absentable(Value&& value) : value_(std::forward<Value>(value)), present_(true) {}  // NOLINT(*-explicit-*)
+    Absentable(Value&& value)  // NOLINT(*-explicit-*,bugprone-forwarding-reference-overload)
+        : value_(std::forward<Value>(value)), present_(true) {}
     template <Given<T> Value>
     Absentable& operator=(Value&& value) {
         return *this = T(std::forward<Value>(value));
